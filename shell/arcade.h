@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/context.h"
+
+#include <QString>
+
+#include <memory>
+
+class GameMain;
+class QLockFile;
+
+// The arcade's start-up: one running copy per settings file, the balance loaded, the menu shown.
+class Arcade
+{
+public:
+    static constexpr const char *Title = "Zelkのゲーム屋さん";
+    static constexpr const char *SecondCopyMessage = "既に､起動されています。";
+
+    Arcade(ui::Scheduler &clock, ui::Random &random);
+    ~Arcade();
+
+    // Forms IniPath for the program's directory and takes the single-copy lock. When another copy
+    // holds it, shows the message and returns false without reading or writing the settings
+    // file. Otherwise loads the balance and shows the menu.
+    bool start(const QString &programDir);
+
+    Game_C &game() { return game_; }
+    GameMain *menu() const { return menu_.get(); }
+
+private:
+    Game_C game_;
+    Context context_;
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<GameMain> menu_;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "widgets.h"
+
+#include <QFont>
+#include <QPushButton>
+
+class QGroupBox;
+class QScrollBar;
+
+// Builders that lay a window out as data, in twips, so that the code reads like the window's
+// widget table:
+//
+//   label("Label5", {3120, 3120, 855, 375}).text("0").font(12, Bold).border().alignRight();
+namespace ui {
+
+enum FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+enum class Family { Gothic, System };
+
+// "ＭＳ Ｐゴシック" (Gothic) and "System" at a size in points, sized in pixels as at 96 dots per
+// inch so that text fits the twip layout whatever the screen's font resolution.
+QFont font(double points, int style = Regular, Family family = Family::Gothic);
+// Maps the windows' fonts to the installed ones and sets the application's default font.
+void installFonts();
+
+template <class W, class Self> class Ref
+{
+public:
+    explicit Ref(W *w) : w_(w) {}
+    operator W *() const { return w_; }
+    W *operator->() const { return w_; }
+    W *get() const { return w_; }
+    Self &font(double points, int style = Regular, Family family = Family::Gothic)
+    {
+        w_->setFont(ui::font(points, style, family));
+        return self();
+    }
+    Self &systemFont(double points, int style = Bold) { return font(points, style, Family::System); }
+    Self &visible(bool on)
+    {
+        w_->setVisible(on);
+        return self();
+    }
+    Self &enabled(bool on)
+    {
+        w_->setEnabled(on);
+        return self();
+    }
+    Self &tag(const QString &t)
+    {
+        setTag(w_, t);
+        return self();
+    }
+    Self &cursor(Qt::CursorShape shape)
+    {
+        w_->setCursor(shape);
+        return self();
+    }
+
+protected:
+    Self &self() { return static_cast<Self &>(*this); }
+    W *w_;
+};
+
+class LabelRef : public Ref<Label, LabelRef>
+{
+public:
+    using Ref::Ref;
+    LabelRef &text(const QString &t);
+    LabelRef &border();
+    LabelRef &alignLeft();
+    LabelRef &alignRight();
+    LabelRef &center();
+    LabelRef &back(const QColor &c); // opaque, with this colour
+    LabelRef &opaque();               // opaque, with its container's background
+    LabelRef &fore(const QColor &c);
+    LabelRef &wrap();
+};
+
+class ButtonRef : public Ref<QPushButton, ButtonRef>
+{
+public:
+    using Ref::Ref;
+};
+
+class PictureRef : public Ref<Picture, PictureRef>
+{
+public:
+    using Ref::Ref;
+    PictureRef &picture(const QString &asset);
+    PictureRef &picture(const QPixmap &p);
+    PictureRef &stretch();
+    PictureRef &back(const QColor &c);
+    PictureRef &border();
+};
+
+class ShapeRef : public Ref<Shape, ShapeRef>
+{
+public:
+    using Ref::Ref;
+    ShapeRef &fill(const QColor &c);
+    ShapeRef &borderColor(const QColor &c);
+    ShapeRef &hollow();
+};
+
+class Builder
+{
+public:
+    explicit Builder(QWidget *parent) : parent_(parent) {}
+    // A builder for the widgets inside a container (picture box, frame).
+    Builder in(QWidget *container) const { return Builder(container); }
+    QWidget *parent() const { return parent_; }
+
+    LabelRef label(const QString &name, Rect r);
+    ButtonRef button(const QString &name, Rect r, const QString &caption);
+    // Picture box: a container with a background and a picture at its top left.
+    PictureRef pictureBox(const QString &name, Rect r);
+    // Image box: a picture with no border or background of its own.
+    PictureRef image(const QString &name, Rect r);
+    ShapeRef shape(const QString &name, Rect r, Shape::Kind kind);
+    Line *line(const QString &name, int x1, int y1, int x2, int y2, const QColor &c = Qt::black);
+    QGroupBox *frame(const QString &name, Rect r, const QString &caption);
+    QScrollBar *vscroll(const QString &name, Rect r);
+
+private:
+    template <class W> W *place(W *w, const QString &name, Rect r);
+    QWidget *parent_;
+};
+
+} // namespace ui
