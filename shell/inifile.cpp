@@ -1,76 +1,138 @@
 #include "inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cstring>
 
 namespace {
 
 // The name of a section line "[ NAME ]", or nothing when the line is not one.
-std::optional<QByteArray> sectionName(const QByteArray &line)
+std::optional<QByteArrayView> sectionName(QByteArrayView line)
 {
-    const QByteArray t = line.trimmed();
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('[')) return std::nullopt;
-    const int close = t.indexOf(']');
-    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    const qsizetype close = t.indexOf(']');
+    return (close < 0 ? t.sliced(1) : t.sliced(1, close - 1)).trimmed();
 }
 
-bool sameName(const QByteArray &a, const QByteArray &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
+std::optional<IniFile> IniFile::read(const QString &path)
+{
+    const QFileInfo info(path); // follows symbolic links
+    if (!info.exists()) return IniFile{};
+    // Checked before opening: opening a named pipe would wait for a writer.
+    if (!info.isFile() || info.size() > MaxSize) return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray text;
+    text.reserve(info.size());
+    char chunk[1 << 16];
+    qint64 n;
+    while ((n = f.read(chunk, sizeof chunk)) > 0) {
+        text.append(chunk, n);
+        if (text.size() > MaxSize) return std::nullopt; // it grew while being read
+    }
+    if (n < 0) return std::nullopt;
+    return fromText(text);
+}
+
 IniFile IniFile::load(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return fromText(f.readAll());
+    return read(path).value_or(IniFile{});
 }
 
 IniFile IniFile::fromText(const QByteArray &raw)
 {
     IniFile ini;
-    QByteArray text = raw;
-    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    if (text.isEmpty()) return ini;
-    const int lf = text.indexOf('\n');
-    ini.eol_ = (lf > 0 && text.at(lf - 1) == '\r') ? "\r\n" : "\n";
-    ini.finalEol_ = text.endsWith('\n');
-    ini.lines_ = text.split('\n');
-    if (ini.finalEol_) ini.lines_.removeLast();
-    for (QByteArray &l : ini.lines_)
-        if (l.endsWith('\r')) l.chop(1);
+    QByteArrayView text = raw;
+    while (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    // The first line tells; a text of one line that ends in CR is taken for CRLF, so that a line
+    // added after it does not change what the file reads as.
+    const qsizetype lf = text.indexOf('\n');
+    const bool crlf = lf < 0 ? text.endsWith('\r') : lf > 0 && text.at(lf - 1) == '\r';
+    if (crlf) ini.eol_ = "\r\n";
+    if (!crlf) { // kept byte for byte: a CR before an LF is then part of its line
+        ini.text_ = text.size() == raw.size() ? raw : text.toByteArray();
+        return ini;
+    }
+    // Every line gets the file's line ending, CRLF; a CR that ends a line belongs to its
+    // ending. Written straight into place: a file may hold millions of lines.
+    const char *in = text.data();
+    const qsizetype size = text.size();
+    ini.text_.resize(size + text.count('\n') + 1);
+    char *out = ini.text_.data();
+    for (qsizetype at = 0; at < size;) {
+        const auto *nl = static_cast<const char *>(memchr(in + at, '\n', size_t(size - at)));
+        const qsizetype next = nl ? nl - in + 1 : size;
+        qsizetype end = nl ? nl - in : size;
+        const bool cr = end > at && in[end - 1] == '\r';
+        if (cr) --end;
+        memcpy(out, in + at, size_t(end - at));
+        out += end - at;
+        if (nl || cr) { // a CR at the very end is taken for a line ending cut short
+            memcpy(out, ini.eol_.constData(), size_t(ini.eol_.size()));
+            out += ini.eol_.size();
+        }
+        at = next;
+    }
+    ini.text_.truncate(out - ini.text_.constData());
     return ini;
 }
 
-int IniFile::findSection(const QByteArray &section) const
+IniFile::Line IniFile::lineAt(qsizetype begin) const
 {
-    for (int i = 0; i < lines_.size(); ++i) {
-        const auto name = sectionName(lines_[i]);
-        if (name && sameName(*name, section)) return i;
+    const char *data = text_.constData();
+    const auto *nl =
+        static_cast<const char *>(memchr(data + begin, '\n', size_t(text_.size() - begin)));
+    if (!nl) return {begin, text_.size(), text_.size()};
+    const qsizetype next = nl - data + 1;
+    qsizetype end = next - 1;
+    if (eol_.size() == 2 && end > begin && data[end - 1] == '\r') --end;
+    return {begin, end, next};
+}
+
+QByteArrayView IniFile::view(const Line &line) const
+{
+    return QByteArrayView(text_.constData() + line.begin, line.end - line.begin);
+}
+
+std::optional<IniFile::Line> IniFile::findSection(QByteArrayView section) const
+{
+    for (qsizetype at = 0; at < text_.size();) {
+        const Line line = lineAt(at);
+        const auto name = sectionName(view(line));
+        if (name && sameName(*name, section)) return line;
+        at = line.next;
     }
-    return -1;
+    return std::nullopt;
 }
 
-int IniFile::findKey(int sectionLine, const QByteArray &key) const
+std::optional<QByteArray> IniFile::value(QByteArrayView section, QByteArrayView key) const
 {
-    for (int i = sectionLine + 1; i < lines_.size(); ++i) {
-        if (sectionName(lines_[i])) return -1;
-        const int eq = lines_[i].indexOf('=');
-        if (eq >= 0 && sameName(lines_[i].left(eq).trimmed(), key)) return i;
+    const auto s = findSection(section);
+    if (!s) return std::nullopt;
+    for (qsizetype at = s->next; at < text_.size();) {
+        const Line line = lineAt(at);
+        const QByteArrayView v = view(line);
+        if (sectionName(v)) break;
+        const qsizetype eq = v.indexOf('=');
+        if (eq >= 0 && sameName(v.first(eq).trimmed(), key))
+            return v.sliced(eq + 1).trimmed().toByteArray();
+        at = line.next;
     }
-    return -1;
+    return std::nullopt;
 }
 
-std::optional<QByteArray> IniFile::value(const QByteArray &section, const QByteArray &key) const
-{
-    const int s = findSection(section);
-    if (s < 0) return std::nullopt;
-    const int k = findKey(s, key);
-    if (k < 0) return std::nullopt;
-    const QByteArray &line = lines_[k];
-    return line.mid(line.indexOf('=') + 1).trimmed();
-}
-
-QByteArray IniFile::value(const QByteArray &section, const QByteArray &key,
+QByteArray IniFile::value(QByteArrayView section, QByteArrayView key,
                           const QByteArray &fallback) const
 {
     return value(section, key).value_or(fallback);
@@ -79,29 +141,35 @@ QByteArray IniFile::value(const QByteArray &section, const QByteArray &key,
 void IniFile::setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
     const QByteArray line = key + '=' + value;
-    int s = findSection(section);
-    if (s < 0) {
-        lines_.append('[' + section + ']');
-        lines_.append(line);
+    const bool endsOpen = !text_.isEmpty() && !text_.endsWith('\n');
+    const auto s = findSection(section);
+    if (!s) {
+        if (endsOpen)
+            text_ += eol_ + '[' + section + ']' + eol_ + line;
+        else
+            text_ += '[' + section + ']' + eol_ + line + eol_;
         return;
     }
-    if (const int k = findKey(s, key); k >= 0) {
-        lines_[k] = line;
-        return;
+    // Where a new key goes: after the last line of the section that is not blank.
+    qsizetype insertAt = s->next;
+    for (qsizetype at = s->next; at < text_.size();) {
+        const Line l = lineAt(at);
+        const QByteArrayView v = view(l);
+        if (sectionName(v)) break;
+        const qsizetype eq = v.indexOf('=');
+        if (eq >= 0 && sameName(v.first(eq).trimmed(), key)) {
+            text_.replace(l.begin, l.end - l.begin, line);
+            return;
+        }
+        if (!v.trimmed().isEmpty()) insertAt = l.next;
+        at = l.next;
     }
-    // After the last line of the section that is not blank.
-    int end = s + 1;
-    while (end < lines_.size() && !sectionName(lines_[end])) ++end;
-    int at = end;
-    while (at > s + 1 && lines_[at - 1].trimmed().isEmpty()) --at;
-    lines_.insert(at, line);
-}
-
-QByteArray IniFile::text() const
-{
-    QByteArray out = lines_.join(eol_);
-    if (!lines_.isEmpty() && finalEol_) out += eol_;
-    return out;
+    if (insertAt < text_.size())
+        text_.insert(insertAt, line + eol_);
+    else if (endsOpen)
+        text_ += eol_ + line;
+    else
+        text_ += line + eol_;
 }
 
 bool IniFile::save(const QString &path) const
@@ -111,8 +179,7 @@ bool IniFile::save(const QString &path) const
     // place rather than lose the change.
     f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text();
-    if (f.write(bytes) != bytes.size()) {
+    if (f.write(text_) != text_.size()) {
         f.cancelWriting();
         return false;
     }
