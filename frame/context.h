@@ -2,14 +2,17 @@
 #pragma once
 
 #include "store/game_c.h"
+#include "ui/happening.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
 
-// What every window of the arcade shares: the clock, chance and the credit store.
-// The program passes the real ones; a test passes a virtual clock and scripted chance.
+// What every window of the arcade shares: the clock, chance, the credit store and the stage on
+// which what happens in a play is presented. The program passes the real ones; a test passes a
+// virtual clock, scripted chance and a stage with a recording presenter.
 struct Context
 {
     ui::Scheduler &clock;
     ui::Random &random;
     Game_C &game;
+    ui::Stage &stage;
 };

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <utility>
+
 GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
     : QWidget(nullptr), ui::Builder(this), context_(context), timeline_(context.clock),
       opener_(opener)
@@ -49,16 +51,21 @@ QLabel *GameWindow::creditBox(const QString &heading, ui::Rect headingRect, cons
 QLabel *GameWindow::winBox(const QString &heading, ui::Rect headingRect, const QString &box,
                            ui::Rect boxRect, double points)
 {
-    return headedBox(QStringLiteral("WIN"), ui::rgb(0, 0, 255), heading, headingRect, box,
-                     boxRect, points);
+    return headedBox(QStringLiteral("WIN"), ui::rgb(0, 0, 255), heading, headingRect, box, boxRect,
+                     points);
 }
 
-QLabel *GameWindow::headedBox(const QString &caption, const QColor &colour,
-                              const QString &heading, ui::Rect headingRect, const QString &box,
-                              ui::Rect boxRect, double points)
+QLabel *GameWindow::headedBox(const QString &caption, const QColor &colour, const QString &heading,
+                              ui::Rect headingRect, const QString &box, ui::Rect boxRect,
+                              double points)
 {
     label(heading, headingRect).text(caption).fore(colour).font(points - 0.75, ui::Bold);
-    return label(box, boxRect).text(QStringLiteral("0")).border().alignRight().font(points, ui::Bold).heading(caption);
+    return label(box, boxRect)
+        .text(QStringLiteral("0"))
+        .border()
+        .alignRight()
+        .font(points, ui::Bold)
+        .heading(caption);
 }
 
 double GameWindow::displayRate() const
@@ -68,12 +75,16 @@ double GameWindow::displayRate() const
     return hz >= 20 && hz <= 500 ? hz : 60;
 }
 
-bool GameWindow::stake(int amount)
+bool GameWindow::stake(int amount, const QWidget *stakeBox)
 {
     if (amount < 0 || game().Credit < amount) return false;
     game().Credit -= amount;
     game().Record.staked(objectName(), amount);
+    staked_ += amount;
     showCredit();
+    ui::Happening h{ui::Happening::Kind::Stake, {}, stakeBox, amount};
+    h.credit = game().Credit;
+    tell(h);
     return true;
 }
 
@@ -89,7 +100,18 @@ void GameWindow::settle(std::int64_t payout)
 {
     const std::int64_t before = game().Credit;
     game().add(payout);
-    game().Record.settled(objectName(), game().Credit - before);
+    const std::int64_t paid = game().Credit - before;
+    game().Record.settled(objectName(), paid);
+    ui::Happening h{ui::Happening::Kind::Settle, {}, nullptr};
+    h.amount = paid;
+    h.staked = std::exchange(staked_, 0);
+    h.credit = game().Credit;
+    tell(h);
+}
+
+void GameWindow::tell(ui::Happening happening)
+{
+    context_.stage.tell(this, happening);
 }
 
 void GameWindow::showCredit()

@@ -28,7 +28,7 @@ public:
         QString caption; // "Slot Machine"
         int width;       // client area in twips
         int height;
-        QString icon;    // picture name of the window icon
+        QString icon; // picture name of the window icon
         bool sizable = false;
     };
 
@@ -55,16 +55,23 @@ protected:
                    ui::Rect boxRect, double points = 12);
 
     // Stake: refuses (false) when Credit is below the amount; otherwise takes it at once, counts
-    // it in the game's records and shows the new balance. Premium stakes 50.
-    bool stake(int amount = 1);
+    // it in the game's records, shows the new balance and tells it, with the box that shows the
+    // stake (read once the game has shown the new stake in it). Premium stakes 50.
+    bool stake(int amount = 1, const QWidget *stakeBox = nullptr);
     // Pay: settles the play (below), shows the payout in the WIN box and the balance in the
     // CREDIT box, then saves the balance if asked.
     enum class Save { Yes, No };
     void pay(std::int64_t payout, Save save = Save::Yes);
-    // Settles a play without showing anything: adds the payout (computed wide, Credit stops at
-    // its 32-bit limit) and counts the play in the game's records with what was added. Every
-    // play that ends, whatever it pays, passes here once.
+    // Settles a play: adds the payout (computed wide, Credit stops at its 32-bit limit), counts
+    // the play in the game's records with what was added and tells the settlement. Every play
+    // that ends, whatever it pays, passes here once.
     void settle(std::int64_t payout);
+    // Tells what the player now sees happen, as the window shows it (ui/happening.h).
+    void tell(ui::Happening happening);
+    void tell(ui::Happening::Kind kind, const QString &text = {}, const QWidget *source = nullptr)
+    {
+        tell(ui::Happening{kind, text, source});
+    }
     void showCredit();
     void showWin(std::int64_t amount);
     bool saveCredit() { return game().SaveCredit(); }
@@ -107,5 +114,7 @@ private:
     QPointer<QWidget> opener_;
     QLabel *creditBox_ = nullptr;
     QLabel *winBox_ = nullptr;
+    // Credits staked since the last settlement.
+    std::int64_t staked_ = 0;
     bool left_ = false;
 };

@@ -12,7 +12,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 
-Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_} {}
+Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_, stage_} {}
 
 Arcade::~Arcade() = default;
 

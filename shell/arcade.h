@@ -31,10 +31,12 @@ public:
     bool start(const QString &programDir);
 
     Game_C &game() { return game_; }
+    ui::Stage &stage() { return stage_; }
     GameMain *menu() const { return menu_.get(); }
 
 private:
     Game_C game_;
+    ui::Stage stage_;
     Context context_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<GameMain> menu_;

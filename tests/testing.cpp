@@ -9,10 +9,25 @@
 #include <QAbstractButton>
 #include <QFile>
 
+#include <algorithm>
+
 Bench::Bench()
 {
     game.IniPath = dir.filePath(QStringLiteral("ZelkGame.ini"));
     menu.setObjectName("GameMain");
+    stage.add(&told);
+}
+
+std::vector<ui::Happening> Recording::of(std::initializer_list<ui::Happening::Kind> kinds) const
+{
+    std::vector<ui::Happening> out;
+    for (const ui::Happening &h : told) {
+        const bool wanted = kinds.size() == 0
+                                ? !h.isStep()
+                                : std::find(kinds.begin(), kinds.end(), h.kind) != kinds.end();
+        if (wanted) out.push_back(h);
+    }
+    return out;
 }
 
 QByteArray Bench::fileText() const

@@ -13,7 +13,19 @@
 #include <QTest>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
+
+// A presentation that keeps every happening told, for a test to read the stream of a play.
+struct Recording : ui::Presenter
+{
+    void present(QWidget *, const ui::Happening &h) override { told.push_back(h); }
+    // The happenings of these kinds, in order ("all but the animation steps" when none given).
+    std::vector<ui::Happening> of(std::initializer_list<ui::Happening::Kind> kinds = {}) const;
+    void clear() { told.clear(); }
+    std::vector<ui::Happening> told;
+};
 
 // What a window test needs: a virtual clock, scripted chance, a credit store whose settings file
 // lives in a fresh temporary directory, and a stand-in for the menu that opened the window.
@@ -23,7 +35,9 @@ struct Bench
     ui::VirtualScheduler clock;
     ui::ScriptedRandom random;
     Game_C game;
-    Context context{clock, random, game};
+    ui::Stage stage;
+    Recording told; // what the windows told the stage
+    Context context{clock, random, game, stage};
     QTemporaryDir dir;
     QWidget menu; // the opener a game window returns to
 
@@ -50,19 +64,19 @@ template <class T = QWidget> T *widget(QObject *root, const QString &name)
     return w;
 }
 QString text(QObject *root, const QString &name); // a label's or button's caption
-void click(QObject *root, const QString &name);    // a left click in the middle of the widget
+void click(QObject *root, const QString &name);   // a left click in the middle of the widget
 // Deletes the windows that have unloaded themselves (deleteLater).
 void flushDeletes();
 // The settings file text CREDIT, BACK and MIRROR of a balance, as SaveCredit writes them.
 QByteArray savedBalance(int credit);
 
 // Runs the test object's cases with the arcade's fonts and an application object.
-#define ARCADE_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                              \
-    {                                                                                             \
-        QApplication app(argc, argv);                                                             \
-        arcadeTestSetUp();                                                                        \
-        TestObject tc;                                                                            \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+#define ARCADE_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        arcadeTestSetUp();                                                                         \
+        TestObject tc;                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }
 void arcadeTestSetUp();

@@ -321,7 +321,8 @@ private slots:
         const Game &g = games()[game];
         Bench b;
         ui::SystemRandom real;
-        Context context{b.clock, scripted ? static_cast<ui::Random &>(b.random) : real, b.game};
+        Context context{b.clock, scripted ? static_cast<ui::Random &>(b.random) : real, b.game,
+                        b.stage};
         std::mt19937 chance(20240 + game), choices(4711 + game);
         b.game.Credit = StartBalance;
         QVERIFY(b.game.SaveCredit());

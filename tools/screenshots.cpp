@@ -74,7 +74,8 @@ int main(int argc, char *argv[])
     Game_C game;
     game.IniPath = settings.filePath(QStringLiteral("ZelkGame.ini"));
     game.Credit = 100;
-    Context context{clock, random, game};
+    ui::Stage stage;
+    Context context{clock, random, game, stage};
     GameMain menu(context);
     menu.show();
     const auto save = [&](QWidget *w, const QString &name) {
