@@ -2,16 +2,75 @@
 """A keyboard-only round of the nine games: keys only (xdotool key, never the mouse), with Tab
 moving the focus until the control wanted has it, as a player who reads the focus does (the
 focused control is read over AT-SPI), and Space acting on it. After each game the settings file
-must hold a balance with BACK and MIRROR matching, changed by no more than the stake lost."""
+must hold a balance with BACK and MIRROR matching, changed by no more than the stake lost.
+
+The round can be listened to: tests/orca_round.py plays it under Orca through a Player of its
+own, which waits for what the screen reader says instead of what the settings file shows. The
+controls are found by the names the program gives them in the player's language (its .ts files)."""
 import os
+import re
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
-APP, MENU = "ZelkGame", "Zelkのゲーム屋さん"
-ini = sys.argv[1]
+APP = "ZelkGame"
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations")
+
+
+def program_language():
+    """The language the program speaks in this environment, as it chooses it: none ("") for the
+    C locale, else the first of LANGUAGE (then the locale) that is Japanese or English."""
+    messages = next((os.environ[v] for v in ("LC_ALL", "LC_MESSAGES", "LANG") if os.environ.get(v)), "")
+    if not messages or messages.split(".")[0].split("@")[0] in ("C", "POSIX"):
+        return ""
+    for entry in os.environ.get("LANGUAGE", "").split(":") + [messages]:
+        code = entry.split("_")[0].split(".")[0].split("@")[0]
+        if code in ("ja", "en"):
+            return code
+    return "en"
+
+
+def _translations(language):
+    table = {}
+    path = os.path.join(TRANSLATIONS, f"ZelkGame_{language}.ts")
+    if not language or not os.path.exists(path):
+        return table
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for m in context.iter("message"):
+            t = m.find("translation")
+            if t is None or t.get("type") in ("unfinished", "obsolete", "vanished") or not t.text:
+                continue
+            table.setdefault(m.findtext("source"), {})[name] = t.text
+    return table
+
+
+LANGUAGE = program_language()
+_TABLE = _translations(LANGUAGE)
+
+
+def tr(source, *args, context=None):
+    """A text of the program as the player reads it: the translation of `source` (from
+    `context` where it has several), with %1, %2 ... filled in."""
+    found = _TABLE.get(source, {})
+    text = found.get(context) or next(iter(found.values()), source)
+    for i, a in enumerate(args, 1):
+        text = text.replace(f"%{i}", str(a))
+    return text
+
+
+def tr_pattern(source, context=None):
+    """A regular expression for a translated text with numbers in its %1, %2 ... places."""
+    text = tr(source, context=context)
+    parts = re.split(r"%\d", text)
+    return r"(\d+)".join(re.escape(p) for p in parts)
+
+
+MENU = tr("Zelkのゲーム屋さん", context="GameMain")
+ini = os.environ.get("ARCADE_INI") or (sys.argv[1] if len(sys.argv) > 1 else "ZelkGame.ini")
 failures = []
 
 
@@ -51,6 +110,11 @@ def focused(w):
         if o.getState().contains(pyatspi.STATE_FOCUSED):
             return o.name
     return None
+
+
+def showing(w, name):
+    """Whether a control of that name is shown in the window."""
+    return any(o.name == name and o.getState().contains(pyatspi.STATE_SHOWING) for o in walk(w))
 
 
 def keys(caption, *names):
@@ -98,20 +162,6 @@ def leave(caption, button, seconds=90):
     wait("menu back", lambda: window(MENU))
 
 
-# Menu button, caption, stake, the steps (control names, or a number: seconds to wait), leave.
-GAMES = [
-    ("スロット", "Slot Machine", 1, ["BET", "START", 3], "PLAY OUT"),
-    ("ルーレット", "Roulette", 1, ["2", "START", 5], "PLAY OUT"),
-    ("サイコロ", "Dice", 1, ["field A", "START", 3], "PLAY OUT"),
-    ("かぶ", "Oicyo Kabu", 1, ["BET", "START", "OK", 3], "PLAY OUT"),
-    ("ドッグレース", "Dog Race", 1, ["１－２", "START", 5], "PLAY OUT"),
-    ("マーク", "Mark", 1, ["BET", "START", 4], "PLAY OUT"),
-    ("宝探し", "Treasure Hunting", 1, ["BET", "START", "chest 1", 2, "?No"], "PLAY OUT"),
-    ("おまけ", "Premium", 50, ["50 BET", 2, "STOP", 2], "Close"),
-    ("ビンゴ", "BINGO", 1, ["A", "START", 55], "PLAY OUT"),
-]
-
-
 def saved_state():
     """The settings file as a save leaves it: every save replaces it, also with the same text."""
     try:
@@ -121,34 +171,129 @@ def saved_state():
         return None
 
 
-def main():
+# What a step waits for: the play's settlement, or the content of the chest just opened.
+SETTLED, OPENED = "=settled", "=opened"
+
+
+class Game:
+    """A game of the round: its menu button, window caption and stake, the steps of one play
+    (control names, "?name" for a control pressed only when offered, or a wait), the control
+    that starts the play, and the one that leaves the window. Names are the program's source
+    texts, read in the player's language; a (text, n) pair fills in %1."""
+
+    def __init__(self, button, caption, stake, steps, start="START", out="PLAY OUT"):
+        self.button, self.caption, self.stake = tr(button), caption, stake
+        self.steps = [s if s in (SETTLED, OPENED) else name(s) for s in steps]
+        self.start, self.out = name(start), name(out)
+
+
+def name(step):
+    optional = isinstance(step, str) and step.startswith("?")
+    if optional:
+        step = step[1:]
+    text = tr(*step) if isinstance(step, tuple) else tr(step)
+    return "?" + text if optional else text
+
+
+GAMES = [
+    Game("スロット", "Slot Machine", 1, ["BET", "START", SETTLED]),
+    Game("ルーレット", "Roulette", 1, ["2", "START", SETTLED]),
+    Game("サイコロ", "Dice", 1, [("field %1", "A"), "START", SETTLED]),
+    Game("かぶ", "Oicyo Kabu", 1, ["BET", "START", "OK", SETTLED]),
+    Game("ドッグレース", "Dog Race", 1, ["１－２", "START", SETTLED]),
+    Game("マーク", "Mark", 1, ["BET", "START", SETTLED]),
+    Game("宝探し", "Treasure Hunting", 1, ["BET", "START", ("chest %1", 1), OPENED, "?No", SETTLED]),
+    Game("おまけ", "Premium", 50, ["50 BET", "STOP", SETTLED], start="50 BET", out="Close"),
+    Game("ビンゴ", "BINGO", 1, ["A", "START", SETTLED]),
+]
+
+
+class Player:
+    """What the round does around each game and how it waits. This one reads the settings file
+    and the windows; a listening player overrides the hooks."""
+
+    def opened(self, game):
+        """The game's window is open."""
+        self.saved_before = saved_state()
+
+    def pressing(self, game, step):
+        """A step's control has the focus and is about to be pressed."""
+
+    def reached(self, game, what):
+        """Whether the window shows that the play got there: the settings file saved, or for an
+        opened chest also the question shown."""
+        if saved_state() != self.saved_before:
+            return True
+        w = window(game.caption) if what == OPENED else None
+        return bool(w and showing(w, tr("No")))
+
+    def wait(self, game, what, seconds=90):
+        """Waits until the play got there (reached)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.reached(game, what):
+                return True
+            time.sleep(0.1)
+        failures.append(f"{game.caption}: the play did not settle within {seconds} s")
+        return False
+
+    def left(self, game, before, after):
+        """The window is closed; `before` and `after` are the saved balances."""
+
+
+def play(player, games=GAMES):
+    """Plays a round; returns the number of faults found."""
     wait("menu", lambda: window(MENU))
-    for button, caption, stake, steps, out in GAMES:
+    for game in games:
         before = credit()
         before_state = saved_state()
-        if not press(MENU, button):
-            failures.append(f"the menu's {button} never took the focus")
+        if not press(MENU, game.button):
+            failures.append(f"the menu's {game.button} never took the focus")
             continue
-        wait(f"{caption} open", lambda: window(caption))
-        for step in steps:
-            if isinstance(step, int):
-                time.sleep(step)
+        wait(f"{game.caption} open", lambda: window(game.caption))
+        player.opened(game)
+        for step in game.steps:
+            if step in (SETTLED, OPENED):
+                player.wait(game, step)
             elif step.startswith("?"):
-                press(caption, step[1:], tabs=20)  # only when it is offered
-            elif not press(caption, step):
-                failures.append(f"{caption}: {step} never took the focus")
-        leave(caption, out)
+                if focus_on(game.caption, step[1:], tabs=20):  # only when it is offered
+                    player.pressing(game, step[1:])
+                    keys(game.caption, "space")
+            elif focus_on(game.caption, step):
+                player.pressing(game, step)
+                keys(game.caption, "space")
+            else:
+                failures.append(f"{game.caption}: {step} never took the focus")
+        leave(game.caption, game.out)
         after = credit()
         # A tie pays the stake back: the balance is the same, but the play still saved it.
         if saved_state() == before_state:
-            failures.append(f"{caption}: the settings file was not saved ({after})")
-        elif after < before - stake:
-            failures.append(f"{caption}: the balance went from {before} to {after}, more than the stake {stake}")
-        print(f"{caption}: {before} -> {after}")
+            failures.append(f"{game.caption}: the settings file was not saved ({after})")
+        elif after < before - game.stake:
+            failures.append(f"{game.caption}: the balance went from {before} to {after}, more than the stake {game.stake}")
+        player.left(game, before, after)
+        print(f"{game.caption}: {before} -> {after}")
+    return len(failures)
+
+
+def focus_on(caption, name, tabs=80):
+    """Tabs until the control named name has the focus."""
+    w = wait(f"window {caption}", lambda: window(caption))
+    for _ in range(tabs):
+        if focused(w) == name:
+            return True
+        keys(caption, "Tab")
+        time.sleep(0.05)
+    return False
+
+
+def main():
+    play(Player())
     for f in failures:
         print("FAIL:", f)
     print(f"{len(GAMES)} games played from the keyboard, {len(failures)} faults")
     return 1 if failures else 0
 
 
-sys.exit(main())
+if __name__ == "__main__":
+    sys.exit(main())
