@@ -11,6 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+declare -A pids
 
 run() {
   local language=$1 locale=$2
@@ -20,16 +21,14 @@ run() {
 }
 
 run ja ja_JP.UTF-8 &
-ja=$!
+pids[ja]=$!
 run en en_US.UTF-8 &
-en=$!
+pids[en]=$!
 status=0
 skipped=0
 for language in ja en; do
-  pid=ja
-  [ $language = en ] && pid=$en || pid=$ja
   code=0
-  wait "$pid" || code=$?
+  wait "${pids[$language]}" || code=$?
   echo "== $language"
   # The sessions' own chatter (the buses starting) is left out.
   grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' -e 'Killed.*orca --debug-file' "$out/$language" || true

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real screen reader, headless: Xvfb with openbox, a private D-Bus
 # session with the accessibility bus, speech-dispatcher speaking into a silent ALSA device, and
-# Orca writing its debug output (every SPEECH OUTPUT line, with its time) to a file. Everything
-# lives in a private directory: its own HOME, XDG directories, settings and sockets.
+# Orca (tests/orca_launch.py) writing its debug output (every SPEECH OUTPUT line, with its time)
+# to a file. Everything lives in a private directory: its own HOME, XDG directories, settings and
+# sockets.
 #
 #   orca_session.sh PROGRAM COMMAND [ARG...]
 #       starts the session and the program (a copy of it, in the private directory, so that its
@@ -43,25 +44,19 @@ if [ "${1:-}" = --inside ]; then
   shift
   work=$1
   shift
-  pids=()
+  pids=() killed=()
   stop() {
-    # The program first (its window's going is the last thing Orca reads), then Orca, which
-    # leaves at once on SIGTERM only once its main loop turns: it is killed if it lingers.
+    # The program and Orca have nothing to save here and end at once; Orca would end on SIGTERM
+    # only once its main loop turns again. speech-dispatcher and the bus launcher end their own
+    # children (the output module, the accessibility bus) on SIGTERM.
     local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    for _ in $(seq 50); do
-      local alive=0
-      for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
-      [ $alive = 0 ] && break
-      sleep 0.1
-    done
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+    for p in "${killed[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   }
   trap stop EXIT
 
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
-  pids=($! "${pids[@]}")
+  pids+=($!)
   LC_ALL=C.UTF-8 speech-dispatcher --run-single --timeout 0 --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" \
     --log-dir "$work/speechd" >"$work/speechd/out.log" 2>&1 &
   pids=($! "${pids[@]}")
@@ -76,9 +71,9 @@ if [ "${1:-}" = --inside ]; then
   fi
 
   log=$work/orca-debug.log
-  orca --debug-file "$log" --user-prefs "$work/orca" >"$work/orca.out" 2>&1 &
+  /usr/bin/python3 "$here/orca_launch.py" "$log" "$work/orca" >"$work/orca.out" 2>&1 &
   orca_pid=$!
-  pids=($orca_pid "${pids[@]}")
+  killed+=($orca_pid)
   # Orca is ready once its registry runs and its first words went to speech-dispatcher.
   for _ in $(seq 300); do
     grep -q '^[0-9:.]* - ORCA: Starting registry' "$log" 2>/dev/null &&
@@ -94,7 +89,7 @@ if [ "${1:-}" = --inside ]; then
 
   (cd "$work" && exec ./ZelkGame) >"$work/program.log" 2>&1 &
   program_pid=$!
-  pids=($program_pid "${pids[@]}")
+  killed=($program_pid "${killed[@]}")
   export ORCA_LOG=$log ARCADE_INI=$work/ZelkGame.ini ARCADE_PID=$program_pid
   # The menu read aloud: the program's objects reach Orca.
   /usr/bin/python3 "$here/orca_speech.py" --wait-window "$log" || {
@@ -143,13 +138,10 @@ LogLevel 2
 EOF
 cp /etc/speech-dispatcher/modules/espeak-ng.conf "$work/config/speech-dispatcher/modules/"
 # Orca's defaults (speech on through speech-dispatcher), less braille and sounds, which have no
-# device here, and the echo of the keys pressed (the test's own keys, not the program's words);
-# its debug file written line by line, so that a test reads each line as it is said.
+# device here, and the echo of the keys pressed (the test's own keys, not the program's words).
 cat >"$work/orca/orca-customizations.py" <<'EOF'
-from orca import debug, settings
+from orca import settings
 
-if debug.debugFile:
-    debug.debugFile.reconfigure(line_buffering=True)
 settings.enableBraille = False
 settings.enableSound = False
 settings.enableKeyEcho = False
