@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -168,20 +169,32 @@ private slots:
         QFETCH(QList<QPoint>, outcomes);
         Bench b;
         auto *w = b.open<Dice>();
+        // The element of an array (Image2, Label1) that lies at a place of the board.
+        const auto at = [board = widget(w, "Picture1")](const char *array, ui::Rect place) {
+            for (QWidget *x : board->findChildren<QWidget *>(
+                     QRegularExpression(QStringLiteral("^%1\\(").arg(QLatin1String(array)))))
+                if (x->geometry() == ui::px(place)) return x->objectName();
+            return QStringLiteral("nothing");
+        };
         const int left = 360 + 1680 * (field % 3), top = 240 + 1680 * (field / 3);
+        QStringList pictures, boxes, wantedPictures, wantedBoxes; // from top to bottom
         for (int p = 0; p < 4; ++p) {
             const int first = outcomes[p].x(), second = outcomes[p].y();
             const int i = 6 * (first - 1) + (second - 1);
             const int y = top + 120 + 360 * p;
+            pictures << at("Image2", {left, y, 540, 270});
+            boxes << at("Label1", {left + 600, y, 255, 255});
+            wantedPictures << ui::indexed("Image2", i);
+            wantedBoxes << ui::indexed("Label1", i);
+            // The picture shows these dice, and a screen reader names them.
             auto *picture = widget<ui::Picture>(w, ui::indexed("Image2", i));
-            QCOMPARE(picture->geometry(), ui::px(ui::Rect{left, y, 540, 270}));
             QCOMPARE(picture->picture().cacheKey(),
                      ui::picture(QStringLiteral("dice/outcome%1").arg(i)).cacheKey());
             QCOMPARE(picture->accessibleName(),
                      QStringLiteral("outcome %1 and %2").arg(first).arg(second));
-            QCOMPARE(widget(w, ui::indexed("Label1", i))->geometry(),
-                     ui::px(ui::Rect{left + 600, y, 255, 255}));
         }
+        QCOMPARE(pictures, wantedPictures);
+        QCOMPARE(boxes, wantedBoxes);
         delete w;
     }
 

@@ -7,6 +7,7 @@
 #include "ui/timeline.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cmath>
 #include <vector>
@@ -204,8 +205,9 @@ private slots:
 
     // The one case on the real clock, as the program runs: a pause counts its span from when it
     // is taken, however long the clock has run. The clock first runs a while on its own timer;
-    // then a pause of 50 ms ends after 50 ms and within 150 ms, a bound loose enough for a loaded
-    // machine and far below the 350 ms of a pause counted from the clock's start.
+    // then a pause of 50 ms ends after 50 ms, and within 100 ms of a plain Qt timer of 50 ms
+    // started with it. Both wait in the same event loop, so a loaded machine delays them alike;
+    // a pause counted from the clock's start would end some 300 ms after the Qt timer.
     void realClockPauseCountsFromWhenItIsTaken()
     {
         ui::RealScheduler clock;
@@ -217,12 +219,16 @@ private slots:
 
         QElapsedTimer wall;
         wall.start();
-        qint64 endedAt = -1;
+        qint64 endedAt = -1, qtTimerAt = -1;
+        QTimer::singleShot(50, Qt::PreciseTimer, [&] { qtTimerAt = wall.elapsed(); });
         ui::Play p = pauseOnce(tl, ui::Ms(50), wall, endedAt);
         p.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!p.running(), 10000);
-        QVERIFY2(endedAt >= 50 && endedAt < 150,
-                 qPrintable(QStringLiteral("the pause of 50 ms ended after %1 ms").arg(endedAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.running() && qtTimerAt >= 0, 10000);
+        QVERIFY2(endedAt >= 50 && endedAt < qtTimerAt + 100,
+                 qPrintable(QStringLiteral("the pause of 50 ms ended after %1 ms, the Qt timer "
+                                           "of 50 ms after %2 ms")
+                                .arg(endedAt)
+                                .arg(qtTimerAt)));
     }
 
     void scriptedChancePicksTheScriptedValue()

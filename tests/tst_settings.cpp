@@ -142,11 +142,14 @@ private slots:
         QTest::newRow("two byte-order marks dropped")
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
             << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
-        // The last line's CR is its line ending cut short: it stays, completed to CRLF.
+        // A CR that ends the text is a line ending cut short: it stays, completed to CRLF.
         QTest::newRow("CRLF, last line ending in CR alone")
             << QByteArray("[MAIN]\r\nCREDIT= 5\r\nBACK= 1968\r\nMIRROR= 1127\r\nTYPE-A= 1193\r")
             << 6
             << QByteArray("[MAIN]\r\nCREDIT= 6\r\nBACK= 1969\r\nMIRROR= 1128\r\nTYPE-A= 1193\r\n");
+        QTest::newRow("one line ending in CR alone: CRLF")
+            << QByteArray("[MAIN]\r") << 6
+            << QByteArray("[MAIN]\r\nCREDIT= 6\r\nBACK= 1969\r\nMIRROR= 1128\r\n");
         QTest::newRow("no final line break") << QByteArray("[MAIN]\nTYPE-A= 1193") << 2
                                              << QByteArray("[MAIN]\nTYPE-A= 1193\nCREDIT= 2\nBACK= 1965\nMIRROR= 1124");
     }
