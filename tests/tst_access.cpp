@@ -6,6 +6,7 @@
 #include "testing.h"
 
 #include "shell/gametable.h"
+#include "ui/announce.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -326,6 +327,52 @@ private slots:
         QCOMPARE(b.game.Credit, 99);
         key(w.get(), Qt::Key(k)); // a second keystroke stakes again
         QCOMPARE(b.game.Credit, 98);
+    }
+
+    // A window speaks through a notification in a status line, which a screen reader reads as
+    // it is shown: a stake with its box and the balance, and, on R, the last result again. It is
+    // shown with no size, so nothing of it is ever drawn.
+    void windowSpeaksThroughItsStatusLine()
+    {
+        Bench b;
+        ui::Announcer speech;
+        b.stage.add(&speech);
+        b.game.Credit = 100;
+        std::unique_ptr<GameWindow> w(findGame("Slot")->make(b.context, &b.menu));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        const auto spoken = [&] {
+            QCoreApplication::processEvents();
+            return ui::StatusLine::of(w.get())->spoken();
+        };
+        click(w.get(), "Command2");
+        click(w.get(), "Command2"); // two stakes, each in a moment of its own
+        QCOMPARE(spoken(), "stake 2, CREDIT 98");
+
+        auto *notice = w->findChild<ui::Notice *>();
+        QVERIFY(notice);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QCOMPARE(a->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(a->text(QAccessible::Name), "stake 2, CREDIT 98");
+        QVERIFY(!a->state().invisible);
+        QVERIFY(notice->isVisible() && notice->width() == 0 && notice->height() == 0);
+        QVERIFY(notice->parentWidget()->width() == 0 && notice->parentWidget()->height() == 0);
+
+        QTest::keyClick(w.get(), Qt::Key_R);
+        QCOMPARE(spoken(), "No result yet");
+        // What one moment tells is heard as one sentence.
+        ui::Happening settle{ui::Happening::Kind::Settle, {}, widget(w.get(), "Label3")};
+        settle.amount = 10;
+        settle.credit = 108;
+        b.stage.tell(w.get(), {ui::Happening::Kind::Outcome, "flag of Japan", nullptr});
+        b.stage.tell(w.get(), {ui::Happening::Kind::Reel, {}, nullptr}); // not spoken
+        b.stage.tell(w.get(), settle);
+        QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
+        click(w.get(), "Command2");
+        QCOMPARE(spoken(), "stake 3, CREDIT 97");
+        QTest::keyClick(w.get(), Qt::Key_R);
+        QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
     }
 
     // The focus frame shows after a mouse click as after Tab: the clicked button is drawn

@@ -106,8 +106,14 @@ void Announcer::flush()
         QString text, outcome;
         bool result = false;
         bool repeat = false;
-        for (const Happening &h : p.told) {
-            using Kind = Happening::Kind;
+        using Kind = Happening::Kind;
+        const auto lastStake = std::find_if(p.told.rbegin(), p.told.rend(), [](const Happening &h) {
+            return h.kind == Kind::Stake;
+        });
+        for (auto it = p.told.begin(); it != p.told.end(); ++it) {
+            const Happening &h = *it;
+            // The box shows the stake now on the table: one stake of the moment says it all.
+            if (h.kind == Kind::Stake && &h != &*lastStake) continue;
             const QString w = words(h);
             text = joined(text, w);
             if (h.kind != Kind::Stake && h.kind != Kind::Settle && h.kind != Kind::Notice)
