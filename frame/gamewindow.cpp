@@ -84,7 +84,7 @@ QWidget *GameWindow::nextControl() const
 {
     for (QWidget *w : nextControls_)
         if (w->isEnabled() && w->isVisible()) return w;
-    return rest_;
+    return rest_ ? rest_ : winBox_;
 }
 
 double GameWindow::displayRate() const

@@ -93,8 +93,9 @@ protected:
     ui::Random &random() { return context_.random; }
 
     // Where the focus goes when what has it can no longer act (ui/focus.h): the first of
-    // `controls` that can act, else `rest` (a pane that shows the play while nothing can act).
-    void setNextControls(std::vector<QWidget *> controls, QWidget *rest);
+    // `controls` that can act, else `rest`, a box that shows how the play goes while nothing can
+    // act (the WIN box unless named; a box, not a pane: a reader reads a pane's every label).
+    void setNextControls(std::vector<QWidget *> controls, QWidget *rest = nullptr);
     // The control the player acts on next; a game whose next control depends on its state says so.
     virtual QWidget *nextControl() const;
 

@@ -192,7 +192,7 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
 
     Start_Up();
     setFrameWidgets(credit, win, Command3);
-    setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]}, column);
+    setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]});
 }
 
 Bingo::~Bingo() = default;

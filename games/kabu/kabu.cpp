@@ -112,9 +112,8 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     ui::onClick(againButton[3], [this] { Command4_Click(); });
 
     setFrameWidgets(credit, win, Command5);
-    setNextControls(
-        {okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2], betButton[3]},
-        Picture2);
+    setNextControls({okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2],
+                     betButton[3]});
     Form_Load();
 }
 

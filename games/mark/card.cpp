@@ -83,8 +83,7 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
         creditBox("Label14", {3120, 2760, 975, 255}, "Label13", {4200, 2760, 975, 375});
     Command2 = button("Command2", {5400, 2640, 1095, 495}, "PLAY OUT");
     setFrameWidgets(credit, win, Command2);
-    // While the cards turn the focus rests on the WIN box, which shows how the play went.
-    setNextControls({Command1, Command3}, win);
+    setNextControls({Command1, Command3});
 
     // Below the client area, never seen.
     for (int i = 0; i < int(Label1.size()); ++i)

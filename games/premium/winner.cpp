@@ -77,7 +77,8 @@ Winner::Winner(Context &context, QWidget *opener) : GameWindow(context, form, op
     ui::onClick(Command3, [this] { Command3_Click(); });
     ui::onClick(Command4, [this] { Command4_Click(); });
     setFrameWidgets(credit, win, Command1);
-    setNextControls({Command3, Command2, Command4, Command1}, Picture1);
+    // While the piece is shown the focus rests on the number chosen.
+    setNextControls({Command3, Command2, Command4, Command1}, Label2);
 
     PuzzleComplete = false;
     loadPieces();

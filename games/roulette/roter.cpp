@@ -96,7 +96,7 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
     setFrameWidgets(credit, win, Command6);
     ui::onClick(Command1, [this] { Command1_Click(); });
     setNextControls(
-        {Command1, stakeButtons_[0], stakeButtons_[1], stakeButtons_[2], stakeButtons_[3]}, panel);
+        {Command1, stakeButtons_[0], stakeButtons_[1], stakeButtons_[2], stakeButtons_[3]});
 
     // Form_Load: no stakes, lamp 0 lit.
     bets_ = {};

@@ -86,7 +86,7 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
-    setNextControls({Command1, Command2}, window);
+    setNextControls({Command1, Command2});
 }
 
 void Slot::Command2_Click()

@@ -56,7 +56,7 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     const ui::Builder question = in(Picture2);
     question.image("Image5", {120, 240, 480, 480}).picture("treasure/question").decoration();
     Label6 = question.label("Label6", {720, 360, 495, 255}).center().font(9, ui::Bold);
-    Label7 = question.label("Label7", {1200, 360, 1695, 255}).text(tr("倍に挑戦しますか？"));
+    question.label("Label7", {1200, 360, 1695, 255}).text(tr("倍に挑戦しますか？"));
     Command4 = question.button("Command4", {360, 840, 975, 375}, "Yes").font(9, ui::Bold);
     Command5 = question.button("Command5", {1680, 840, 975, 375}, "No").font(9, ui::Bold);
 
@@ -75,8 +75,7 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     ui::onClick(Command5, [this] { Command5_Click(); });
     ui::onClick(Command6, [this] { Command6_Click(); });
     setFrameWidgets(credit, win, Command3);
-    winBox_ = win;
-    setNextControls({Command2, Command1}, nullptr);
+    setNextControls({Command2, Command1});
     enter(State::Idle);
 }
 
@@ -159,8 +158,8 @@ ui::Play Takara::findGold(int index)
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     ui::setTag(Image1[index], QString::number(treasure::FoundCode));
-    // The question is read with its buttons: the focus goes to Yes, inside the panel so named.
-    Picture2->setAccessibleName(Label6->text() + QLatin1Char(' ') + Label7->text());
+    // The question is read with its buttons: a screen reader reads the words of the panel the
+    // focus enters, and the focus goes to Yes.
     Picture2->show();
     enter(State::Question);
 }
@@ -219,9 +218,6 @@ QWidget *Takara::nextControl() const
             if (treasure::chestOf(ui::tagNumber(Image1[i])) != Chest::Found) return Image1[i];
         }
         return Image1[0];
-    case State::Found:
-    case State::Lost:
-        return winBox_; // while the chest shows what it held
     default:
         return GameWindow::nextControl();
     }

@@ -59,10 +59,8 @@ private:
     QPushButton *Command4 = nullptr; // Yes
     QPushButton *Command5 = nullptr; // No
     QPushButton *Command6 = nullptr; // Ｏ Ｋ
-    QLabel *winBox_ = nullptr;
     ui::Label *Label1 = nullptr;     // the bet box
     ui::Label *Label6 = nullptr;     // the next factor
-    ui::Label *Label7 = nullptr;     // the question
     ui::Picture *Picture1 = nullptr; // the losing banner
     ui::Picture *Picture2 = nullptr; // the question panel
     ui::Picture *Picture3 = nullptr; // the hint panel
