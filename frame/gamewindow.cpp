@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamewindow.h"
 
+#include "ui/focus.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 #include <utility>
 
@@ -29,6 +31,10 @@ GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
         ui::fixSize(this, client);
     }
     ui::centreWithFrame(this);
+    ui::keepFocus(this, [this] { return nextControl(); });
+    // The last result again, for a player who did not catch it before the table was cleared.
+    auto *again = new QShortcut(QKeySequence(Qt::Key_R), this);
+    connect(again, &QShortcut::activated, this, [this] { tell(ui::Happening::Kind::Repeat); });
 }
 
 GameWindow::~GameWindow() = default;
@@ -68,6 +74,19 @@ QLabel *GameWindow::headedBox(const QString &caption, const QColor &colour, cons
         .heading(caption);
 }
 
+void GameWindow::setNextControls(std::vector<QWidget *> controls, QWidget *rest)
+{
+    nextControls_ = std::move(controls);
+    rest_ = rest;
+}
+
+QWidget *GameWindow::nextControl() const
+{
+    for (QWidget *w : nextControls_)
+        if (w->isEnabled() && w->isVisible()) return w;
+    return rest_ ? rest_ : winBox_;
+}
+
 double GameWindow::displayRate() const
 {
     // A screen that does not tell (or tells nonsense) is taken as a common 60 Hz one.
@@ -102,7 +121,7 @@ void GameWindow::settle(std::int64_t payout)
     game().add(payout);
     const std::int64_t paid = game().Credit - before;
     game().Record.settled(objectName(), paid);
-    ui::Happening h{ui::Happening::Kind::Settle, {}, nullptr};
+    ui::Happening h{ui::Happening::Kind::Settle, {}, winBox_};
     h.amount = paid;
     h.staked = std::exchange(staked_, 0);
     h.credit = game().Credit;

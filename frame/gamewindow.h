@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QAbstractButton;
 class QLabel;
 
@@ -90,6 +92,13 @@ protected:
     Game_C &game() { return context_.game; }
     ui::Random &random() { return context_.random; }
 
+    // Where the focus goes when what has it can no longer act (ui/focus.h): the first of
+    // `controls` that can act, else `rest`, a box that shows how the play goes while nothing can
+    // act (the WIN box unless named; a box, not a pane: a reader reads a pane's every label).
+    void setNextControls(std::vector<QWidget *> controls, QWidget *rest = nullptr);
+    // The control the player acts on next; a game whose next control depends on its state says so.
+    virtual QWidget *nextControl() const;
+
     // Hooks for the games:
     // called when the window is closed or left while a play runs, before it is finished
     // (Premium presses STOP here);
@@ -116,5 +125,7 @@ private:
     QLabel *winBox_ = nullptr;
     // Credits staked since the last settlement.
     std::int64_t staked_ = 0;
+    std::vector<QWidget *> nextControls_;
+    QWidget *rest_ = nullptr;
     bool left_ = false;
 };

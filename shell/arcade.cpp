@@ -12,7 +12,10 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 
-Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_, stage_} {}
+Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_, stage_}
+{
+    stage_.add(&announcer_);
+}
 
 Arcade::~Arcade() = default;
 
@@ -35,7 +38,8 @@ bool Arcade::start(const QString &programDir)
         // its frame as every window.
         box.setWindowIcon(ui::icon(QStringLiteral("icons/GameMain")));
         const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
-        box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + 96));
+        box.setStyleSheet(
+            QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + 96));
         ui::centreWithFrame(&box);
         box.exec();
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/context.h"
+#include "ui/announce.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -37,6 +38,7 @@ public:
 private:
     Game_C game_;
     ui::Stage stage_;
+    ui::Announcer announcer_;
     Context context_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<GameMain> menu_;

@@ -6,6 +6,7 @@
 #include "testing.h"
 
 #include "shell/gametable.h"
+#include "ui/announce.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -64,7 +65,7 @@ private slots:
         const std::map<QString, QStringList> wanted{
             {"Takara", {"chest 1", "chest 7", "chest 25", "CREDIT 100", "WIN 0", "stake 0"}},
             {"Dice", {"outcome 3 and 5", "field A", "stake on field A 0", "CREDIT 100"}},
-            {"Card", {"heart", "stake 0"}},
+            {"Card", {"choice 1: heart", "choice 3: heart", "stake 0", "mode: 組合せ（×３）"}},
             {"Winner", {"piece 1", "piece 12", "piece 16", "CREDIT 100"}},
         };
         for (const GameEntry &g : gameTable()) {
@@ -106,24 +107,26 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("selected"); // -1: not a choice, never selectable
+        QTest::addColumn<int>("selected");              // -1: not a choice, never selectable
         const QStringList spin{"Command5", "Command1"}; // a credit on 10, START
         QTest::newRow("CREDIT after a bet") << "Slot" << QStringList{"Command2"} << "Label5"
                                             << "CREDIT 99" << -1;
-        QTest::newRow("stake box")
-            << "Card" << QStringList{"Command3", "Command3"} << "Label5" << "stake 2" << -1;
-        QTest::newRow("WIN box after a stop on 10") << "Roter" << spin << "Label8" << "WIN 10"
-                                                    << -1;
-        QTest::newRow("the lamp it stopped on")
-            << "Roter" << spin << "Shape1(6)" << "lamp 10" << 1;
-        QTest::newRow("the lamp it left") << "Roter" << spin << "Shape1(0)" << "lamp 0" << 0;
-        QTest::newRow("card with a bet")
-            << "Bingo" << QStringList{"Command2(1)"} << "Picture3" << "card B" << 1;
-        QTest::newRow("card without one")
-            << "Bingo" << QStringList{"Command2(1)"} << "Picture2" << "card A" << 0;
-        QTest::newRow("free centre marked at the deal")
-            << "Bingo" << QStringList{} << "Label2(12)" << "*" << 1;
-        QTest::newRow("unmarked cell") << "Bingo" << QStringList{} << "Label2(11)" << "" << 0;
+        QTest::newRow("stake box") << "Card" << QStringList{"Command3", "Command3"} << "Label5"
+                                   << "stake 2" << -1;
+        QTest::newRow("WIN box after a stop on 10") << "Roter" << spin << "Label8"
+                                                    << "WIN 10" << -1;
+        QTest::newRow("the lamp it stopped on") << "Roter" << spin << "Shape1(6)"
+                                                << "lamp 10" << 1;
+        QTest::newRow("the lamp it left") << "Roter" << spin << "Shape1(0)"
+                                          << "lamp 0" << 0;
+        QTest::newRow("card with a bet") << "Bingo" << QStringList{"Command2(1)"} << "Picture3"
+                                         << "card B" << 1;
+        QTest::newRow("card without one") << "Bingo" << QStringList{"Command2(1)"} << "Picture2"
+                                          << "card A" << 0;
+        QTest::newRow("free centre marked at the deal") << "Bingo" << QStringList{} << "Label2(12)"
+                                                        << "*" << 1;
+        QTest::newRow("unmarked cell") << "Bingo" << QStringList{} << "Label2(11)"
+                                       << "" << 0;
     }
     void readAsItChanges()
     {
@@ -155,11 +158,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRectF>("where"); // the share of the widget the mark may use
         const QRectF corner(0, 0, 0.34, 0.34), middle(0.3, 0.3, 0.4, 0.4);
-        QTest::newRow("bingo cell") << "Bingo" << "Label2(7)" << corner;
-        QTest::newRow("dog race winning pair") << "Dango" << "Label6(3)" << corner;
-        QTest::newRow("premium pick") << "Winner" << "Label1(5)" << corner;
-        QTest::newRow("roulette lamp") << "Roter" << "Shape1(0)" << middle;
-        QTest::newRow("mark lamp") << "Card" << "Shape1(1)" << middle;
+        QTest::newRow("bingo cell") << "Bingo"
+                                    << "Label2(7)" << corner;
+        QTest::newRow("dog race winning pair") << "Dango"
+                                               << "Label6(3)" << corner;
+        QTest::newRow("premium pick") << "Winner"
+                                      << "Label1(5)" << corner;
+        QTest::newRow("roulette lamp") << "Roter"
+                                       << "Shape1(0)" << middle;
+        QTest::newRow("mark lamp") << "Card"
+                                   << "Shape1(1)" << middle;
     }
     void markBesideTheColour()
     {
@@ -279,7 +287,13 @@ private slots:
         key(w.get(), Qt::Key_Space, false, QEvent::KeyPress);
         key(w.get(), Qt::Key_Space, true, QEvent::KeyPress);
         key(w.get(), Qt::Key_Space, false, QEvent::KeyRelease);
-        QVERIFY(!widget(w.get(), "Image1(6)")->accessibleDescription().isEmpty()); // gold or empty
+        // The chest reads what it held, and the window told it.
+        const QString name = QAccessible::queryAccessibleInterface(widget(w.get(), "Image1(6)"))
+                                 ->text(QAccessible::Name);
+        QVERIFY2(name == "chest 7: gold" || name == "chest 7: empty", qPrintable(name));
+        const auto opened = b.told.of({ui::Happening::Kind::Gold, ui::Happening::Kind::Empty});
+        QCOMPARE(opened.size(), 1u);
+        QVERIFY(opened[0].text.startsWith(name));
     }
 
     // A held key acts once, whether the repeat comes flagged or as bare presses, on a button
@@ -313,6 +327,52 @@ private slots:
         QCOMPARE(b.game.Credit, 99);
         key(w.get(), Qt::Key(k)); // a second keystroke stakes again
         QCOMPARE(b.game.Credit, 98);
+    }
+
+    // A window speaks through a notification in a status line, which a screen reader reads as
+    // it is shown: a stake with its box and the balance, and, on R, the last result again. It is
+    // shown with no size, so nothing of it is ever drawn.
+    void windowSpeaksThroughItsStatusLine()
+    {
+        Bench b;
+        ui::Announcer speech;
+        b.stage.add(&speech);
+        b.game.Credit = 100;
+        std::unique_ptr<GameWindow> w(findGame("Slot")->make(b.context, &b.menu));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        const auto spoken = [&] {
+            QCoreApplication::processEvents();
+            return ui::StatusLine::of(w.get())->spoken();
+        };
+        click(w.get(), "Command2");
+        click(w.get(), "Command2"); // two stakes, each in a moment of its own
+        QCOMPARE(spoken(), "stake 2, CREDIT 98");
+
+        auto *notice = w->findChild<ui::Notice *>();
+        QVERIFY(notice);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QCOMPARE(a->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(a->text(QAccessible::Name), "stake 2, CREDIT 98");
+        QVERIFY(!a->state().invisible);
+        QVERIFY(notice->isVisible() && notice->width() == 0 && notice->height() == 0);
+        QVERIFY(notice->parentWidget()->width() == 0 && notice->parentWidget()->height() == 0);
+
+        QTest::keyClick(w.get(), Qt::Key_R);
+        QCOMPARE(spoken(), "No result yet");
+        // What one moment tells is heard as one sentence.
+        ui::Happening settle{ui::Happening::Kind::Settle, {}, widget(w.get(), "Label3")};
+        settle.amount = 10;
+        settle.credit = 108;
+        b.stage.tell(w.get(), {ui::Happening::Kind::Outcome, "flag of Japan", nullptr});
+        b.stage.tell(w.get(), {ui::Happening::Kind::Reel, {}, nullptr}); // not spoken
+        b.stage.tell(w.get(), settle);
+        QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
+        click(w.get(), "Command2");
+        QCOMPARE(spoken(), "stake 3, CREDIT 97");
+        QTest::keyClick(w.get(), Qt::Key_R);
+        QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
     }
 
     // The focus frame shows after a mouse click as after Tab: the clicked button is drawn

@@ -4,8 +4,10 @@
 #include "testing.h"
 
 #include "games/dice/dice.h"
+#include "ui/pictures.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -141,6 +143,58 @@ private slots:
                  ui::px(ui::Rect{twips.x(), twips.y(), twips.width(), twips.height()}));
         QCOMPARE(text(w, name), caption);
         QCOMPARE(x->parentWidget()->objectName(), onBoard ? "Picture1" : "Dice");
+        delete w;
+    }
+
+    // The board's fields in order, each with its four outcomes from top to bottom as the dice
+    // read (first, second): every outcome's picture and stake box sit at that place in the field.
+    void fieldsShowTheirOutcomesInBoardOrder_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QList<QPoint>>("outcomes");
+        QTest::newRow("A") << 0 << QList<QPoint>{{1, 1}, {1, 3}, {1, 4}, {4, 1}};
+        QTest::newRow("B") << 1 << QList<QPoint>{{1, 2}, {2, 2}, {2, 3}, {1, 5}};
+        QTest::newRow("C") << 2 << QList<QPoint>{{2, 1}, {3, 1}, {3, 2}, {2, 4}};
+        QTest::newRow("D") << 3 << QList<QPoint>{{3, 3}, {1, 6}, {4, 3}, {2, 6}};
+        QTest::newRow("E") << 4 << QList<QPoint>{{4, 2}, {2, 5}, {5, 2}, {3, 5}};
+        QTest::newRow("F") << 5 << QList<QPoint>{{5, 1}, {3, 4}, {6, 1}, {4, 4}};
+        QTest::newRow("G") << 6 << QList<QPoint>{{5, 3}, {4, 5}, {4, 6}, {5, 6}};
+        QTest::newRow("H") << 7 << QList<QPoint>{{6, 2}, {5, 4}, {5, 5}, {6, 5}};
+        QTest::newRow("I") << 8 << QList<QPoint>{{3, 6}, {6, 3}, {6, 4}, {6, 6}};
+    }
+
+    void fieldsShowTheirOutcomesInBoardOrder()
+    {
+        QFETCH(int, field);
+        QFETCH(QList<QPoint>, outcomes);
+        Bench b;
+        auto *w = b.open<Dice>();
+        // The element of an array (Image2, Label1) that lies at a place of the board.
+        const auto at = [board = widget(w, "Picture1")](const char *array, ui::Rect place) {
+            for (QWidget *x : board->findChildren<QWidget *>(
+                     QRegularExpression(QStringLiteral("^%1\\(").arg(QLatin1String(array)))))
+                if (x->geometry() == ui::px(place)) return x->objectName();
+            return QStringLiteral("nothing");
+        };
+        const int left = 360 + 1680 * (field % 3), top = 240 + 1680 * (field / 3);
+        QStringList pictures, boxes, wantedPictures, wantedBoxes; // from top to bottom
+        for (int p = 0; p < 4; ++p) {
+            const int first = outcomes[p].x(), second = outcomes[p].y();
+            const int i = 6 * (first - 1) + (second - 1);
+            const int y = top + 120 + 360 * p;
+            pictures << at("Image2", {left, y, 540, 270});
+            boxes << at("Label1", {left + 600, y, 255, 255});
+            wantedPictures << ui::indexed("Image2", i);
+            wantedBoxes << ui::indexed("Label1", i);
+            // The picture shows these dice, and a screen reader names them.
+            auto *picture = widget<ui::Picture>(w, ui::indexed("Image2", i));
+            QCOMPARE(picture->picture().cacheKey(),
+                     ui::picture(QStringLiteral("dice/outcome%1").arg(i)).cacheKey());
+            QCOMPARE(picture->accessibleName(),
+                     QStringLiteral("outcome %1 and %2").arg(first).arg(second));
+        }
+        QCOMPARE(pictures, wantedPictures);
+        QCOMPARE(boxes, wantedBoxes);
         delete w;
     }
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language the arcade speaks: chosen from the user's languages as the C library and Qt read
-// them, and the English translation as the windows show it.
+// them, and the English and Japanese translations as the windows show them and a screen reader
+// reads them.
 #include "testing.h"
 
+#include "games/common/cards.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
+#include "shell/gametable.h"
 #include "shell/help.h"
+#include "ui/announce.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -91,6 +96,32 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Arcade", Arcade::SecondCopyMessage),
                  QString("The arcade is already running."));
         QCOMPARE(QCoreApplication::translate("Arcade", Arcade::Title), QString("Zelk's Game Shop"));
+    }
+
+    // Japanese: the windows' texts as written, and what a screen reader reads in Japanese too,
+    // names written in English in the code included. (A process installs one language: this
+    // case runs on its own, as tst_language_ja.)
+    void japaneseTexts()
+    {
+        if (ui::installedLanguage() != Language::Original) QSKIP("another language is installed");
+        QVERIFY(ui::installTranslation(Language::Japanese));
+        Bench bench;
+        bench.game.Credit = 100;
+        GameMain menu(bench.context);
+        QCOMPARE(menu.windowTitle(), QString("Zelkのゲーム屋さん"));
+        QCOMPARE(text(&menu, "Command1"), QString("ビンゴ"));
+        std::unique_ptr<GameWindow> takara(findGame("Takara")->make(bench.context, &bench.menu));
+        const auto readAs = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE(readAs(widget(takara.get(), "Image1(0)")), QString("宝箱1"));
+        QCOMPARE(readAs(widget(takara.get(), "Label1")), QString("賭け 0"));
+        QCOMPARE(text(takara.get(), "Command2"), QString("START"));
+        ui::Happening settle{ui::Happening::Kind::Settle, {}, widget(takara.get(), "Label3")};
+        settle.amount = 10;
+        settle.credit = 108;
+        QCOMPARE(ui::Announcer::words(settle), QString("配当 10、クレジット 108"));
+        QCOMPARE(cards::name(7, 1), QString("ハートの7"));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "games/slot/reels.h"
 #include "games/slot/slot.h"
 #include "games/treasure/takara.h"
+#include "ui/announce.h"
 #include "ui/widgets.h"
 
 #include <QPointer>
@@ -456,14 +457,18 @@ struct Table
     QPointer<GameWindow> window;
     int moment = 0; // recorded moments passed
 
-    explicit Table(const Scenario &s)
+    // `also`: a presentation that sees what the window tells from its opening on.
+    explicit Table(const Scenario &s, ui::Presenter *also = nullptr)
     {
         Bench &b = *bench;
+        if (also) b.stage.add(also);
         b.game.Credit = StartBalance;
         b.game.SaveCredit();
         if (s.prepare) s.prepare(b);
         topUp(b.random, 1234);
         window = s.open(b);
+        // Active, as a window the player plays in is: the focus follows the clicks.
+        QApplication::setActiveWindow(window);
         s.start(b, window);
         QCoreApplication::sendPostedEvents();
     }
@@ -509,6 +514,11 @@ struct Reference
     bool runningAtStart = false;
     std::int64_t payoutShown = 0; // the highest WIN box value seen
     Outcome outcome;
+    std::vector<ui::Happening> told; // what the window told, but the animation steps
+    QString result;                  // the last result a screen reader heard
+    int stakesWithoutBox = 0;        // stakes told without the box that shows them
+    QStringList focusFaults;         // moments when the focus was nowhere or could not act
+    QString focusAtEnd;
 };
 
 const Reference &referenceOf(const Scenario &s)
@@ -517,7 +527,8 @@ const Reference &referenceOf(const Scenario &s)
     auto it = done.find(s.name);
     if (it != done.end()) return it->second;
     Reference r;
-    Table t(s);
+    ui::Announcer speech;
+    Table t(s, &speech);
     Bench &b = *t.bench;
     r.started = b.clock.now().count();
     r.runningAtStart = t.window->busy();
@@ -538,7 +549,21 @@ const Reference &referenceOf(const Scenario &s)
         if (s.afterMoment) s.afterMoment(t.window, int(r.moments.size()));
         QCoreApplication::sendPostedEvents();
         watchWin();
+        // Once the window has finished changing, the focus is on something that can take it.
+        QCoreApplication::processEvents();
+        const QWidget *focus = t.window->focusWidget();
+        if (!focus || !focus->isEnabled() || !focus->isVisible())
+            r.focusFaults << QStringLiteral("%1 ms: %2")
+                                 .arg(due)
+                                 .arg(focus ? focus->objectName() : QStringLiteral("nowhere"));
     }
+    QCoreApplication::processEvents();
+    r.told = b.told.of();
+    for (const ui::Happening &h : r.told)
+        if (h.kind == ui::Happening::Kind::Stake && !h.source) ++r.stakesWithoutBox;
+    r.result = ui::StatusLine::of(t.window)->lastResult();
+    if (const QWidget *focus = t.window->focusWidget()) r.focusAtEnd = focus->objectName();
+    b.stage.remove(&speech);
     t.window->leave();
     r.outcome = outcomeOf(b);
     return done.emplace(s.name, std::move(r)).first->second;
@@ -588,6 +613,84 @@ private slots:
             QCOMPARE(r.outcome.loaded, r.outcome.credit);
         else
             QCOMPARE(r.outcome.loaded, StartBalance);
+    }
+
+    // What each play tells: every stake with the box that shows it, an outcome in words before
+    // the settlement, one settlement with the payout and the new balance, which a screen reader
+    // hears with the outcome; the focus always where the player can act, and after the play on
+    // the control the player acts on next.
+    void tellsWhatHappens_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("focus"); // where the focus ends
+        const std::map<QString, QString> focus{
+            {"slot jackpot", "Command2"},
+            {"roulette stop on 4", "Command2"},
+            {"roulette stop on 0", "Command2"},
+            {"treasure find", "Command4"},
+            {"treasure empty chest", "Command1"},
+            {"treasure empty after a find", "Command1"},
+            {"treasure second find", "Command4"},
+            {"dice win", "Command2(1)"},
+            {"dice loss", "Image2(0)"},
+            {"kabu dealer draws", "Command6"},
+            {"kabu dealer stands", "Command6"},
+            {"kabu dealer takes all", "Command6"},
+            {"kabu three of a kind", "Command6"},
+            {"mark win on the third card", "Command3"},
+            {"mark loss", "Command3"},
+            {"dog race", "Command3(0)"},
+            {"premium purchase", "Command2"},
+            {"premium completion", "Command1"},
+            {"bingo", "Command2(0)"},
+        };
+        for (const Scenario &s : allScenarios())
+            QTest::newRow(qPrintable(s.name)) << s.name << focus.at(s.name);
+    }
+    void tellsWhatHappens()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, focus);
+        using Kind = ui::Happening::Kind;
+        const Scenario &s = scenarioNamed(scenario);
+        const Reference &r = referenceOf(s);
+
+        std::int64_t staked = 0;
+        int settles = 0;
+        bool outcomeTold = false;
+        for (const ui::Happening &h : r.told) {
+            if (h.kind == Kind::Stake) {
+                staked += h.amount;
+            } else if (h.kind == Kind::Settle) {
+                ++settles;
+                QVERIFY2(outcomeTold, "settled before any outcome was told");
+                const std::int64_t payout = s.payout >= 0 ? s.payout : r.payoutShown;
+                QCOMPARE(h.amount, payout);
+                QCOMPARE(h.staked, std::int64_t(s.stakes));
+                QCOMPARE(h.credit, std::int64_t(r.outcome.credit));
+            } else if (!h.text.isEmpty() && h.kind != Kind::Notice) {
+                outcomeTold = true;
+            }
+        }
+        QCOMPARE(staked, std::int64_t(s.stakes));
+        // Premium's price shows in no box of its own.
+        QCOMPARE(r.stakesWithoutBox, s.name.startsWith("premium") ? 1 : 0);
+        // A hunt left at its question has not settled yet.
+        QCOMPARE(settles, s.savesAtEnd ? 1 : 0);
+        if (s.savesAtEnd) {
+            const QString settled = s.winBox.isEmpty()
+                                        ? QStringLiteral("CREDIT %1").arg(r.outcome.credit)
+                                        : QStringLiteral("WIN %1, CREDIT %2")
+                                              .arg(s.payout >= 0 ? s.payout : r.payoutShown)
+                                              .arg(r.outcome.credit);
+            QVERIFY2(r.result.endsWith(settled), qPrintable(r.result));
+            // The outcome is heard with the payout, where the play settles as it shows it (the
+            // finished puzzle's pieces vanish for a while before the purchase settles).
+            if (s.name != "premium completion")
+                QVERIFY2(r.result.size() > settled.size(), qPrintable(r.result));
+        }
+        QVERIFY2(r.focusFaults.isEmpty(), qPrintable(r.focusFaults.join("; ")));
+        QCOMPARE(r.focusAtEnd, focus);
     }
 
     void closeAtEveryMoment_data()

@@ -6,6 +6,9 @@
 #include "ui/play.h"
 #include "ui/timeline.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <cmath>
 #include <vector>
 
@@ -47,6 +50,13 @@ ui::Play paced(ui::Timeline &tl, double hz, std::vector<int> lengths, std::vecto
     }
     co_await frames.end();
     endedAt = int(tl.now().count());
+}
+
+// One pause of `span`; notes when it ended on the wall clock.
+ui::Play pauseOnce(ui::Timeline &tl, ui::Ms span, const QElapsedTimer &wall, qint64 &endedAt)
+{
+    co_await ui::Pause(tl, span);
+    endedAt = wall.elapsed();
 }
 
 } // namespace
@@ -191,6 +201,34 @@ private slots:
             due += lengths[i];
         }
         QCOMPARE(next, draws);
+    }
+
+    // The one case on the real clock, as the program runs: a pause counts its span from when it
+    // is taken, however long the clock has run. The clock first runs a while on its own timer;
+    // then a pause of 50 ms ends after 50 ms, and within 100 ms of a plain Qt timer of 50 ms
+    // started with it. Both wait in the same event loop, so a loaded machine delays them alike;
+    // a pause counted from the clock's start would end some 300 ms after the Qt timer.
+    void realClockPauseCountsFromWhenItIsTaken()
+    {
+        ui::RealScheduler clock;
+        ui::Timeline tl(clock);
+        bool ran = false;
+        tl.after(ui::Ms(300), [&] { ran = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 10000);
+        QVERIFY(clock.now() >= ui::Ms(300));
+
+        QElapsedTimer wall;
+        wall.start();
+        qint64 endedAt = -1, qtTimerAt = -1;
+        QTimer::singleShot(50, Qt::PreciseTimer, [&] { qtTimerAt = wall.elapsed(); });
+        ui::Play p = pauseOnce(tl, ui::Ms(50), wall, endedAt);
+        p.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.running() && qtTimerAt >= 0, 10000);
+        QVERIFY2(endedAt >= 50 && endedAt < qtTimerAt + 100,
+                 qPrintable(QStringLiteral("the pause of 50 ms ended after %1 ms, the Qt timer "
+                                           "of 50 ms after %2 ms")
+                                .arg(endedAt)
+                                .arg(qtTimerAt)));
     }
 
     void scriptedChancePicksTheScriptedValue()

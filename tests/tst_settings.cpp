@@ -33,10 +33,14 @@ private slots:
         QTest::newRow("letters end it") << QByteArray("12abc") << 12.0;
         QTest::newRow("exponent E") << QByteArray("1E3") << 1000.0;
         QTest::newRow("exponent D with sign") << QByteArray("25d-1") << 2.5;
+        QTest::newRow("exponent with plus") << QByteArray("1E+3") << 1000.0;
+        QTest::newRow("exponent D with plus, decimal") << QByteArray("2.5D+2") << 250.0;
         QTest::newRow("exponent without digits") << QByteArray("4e") << 4.0;
         QTest::newRow("hexadecimal") << QByteArray("&HFF") << 255.0;
         QTest::newRow("hexadecimal 16-bit wraps") << QByteArray("&HFFFF") << -1.0;
+        QTest::newRow("hexadecimal 32-bit wraps") << QByteArray("&HFFFFFFFF") << -1.0;
         QTest::newRow("octal") << QByteArray("&O17") << 15.0;
+        QTest::newRow("octal digit 8 ends it") << QByteArray("&O18") << 1.0;
         QTest::newRow("empty") << QByteArray("") << 0.0;
         QTest::newRow("no digits") << QByteArray("abc") << 0.0;
         QTest::newRow("sign alone") << QByteArray("-") << 0.0;
@@ -86,6 +90,9 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("[MAIN]\r\nCREDIT= 42\r\nBACK= 2005\r\nMIRROR= 1164\r\n") << 42;
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF[MAIN]\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n") << 42;
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[MAIN]\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n")
+            << 42;
         QTest::newRow("keys in another section")
             << QByteArray("[OTHER]\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n") << 100;
         QTest::newRow("check values only in the next section")
@@ -132,6 +139,17 @@ private slots:
                                         << QByteArray("[X]\nY=1\n[MAIN]\nCREDIT= 1\nBACK= 1964\nMIRROR= 1123\n");
         QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
                                                  << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
+        QTest::newRow("two byte-order marks dropped")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
+            << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
+        // A CR that ends the text is a line ending cut short: it stays, completed to CRLF.
+        QTest::newRow("CRLF, last line ending in CR alone")
+            << QByteArray("[MAIN]\r\nCREDIT= 5\r\nBACK= 1968\r\nMIRROR= 1127\r\nTYPE-A= 1193\r")
+            << 6
+            << QByteArray("[MAIN]\r\nCREDIT= 6\r\nBACK= 1969\r\nMIRROR= 1128\r\nTYPE-A= 1193\r\n");
+        QTest::newRow("one line ending in CR alone: CRLF")
+            << QByteArray("[MAIN]\r") << 6
+            << QByteArray("[MAIN]\r\nCREDIT= 6\r\nBACK= 1969\r\nMIRROR= 1128\r\n");
         QTest::newRow("no final line break") << QByteArray("[MAIN]\nTYPE-A= 1193") << 2
                                              << QByteArray("[MAIN]\nTYPE-A= 1193\nCREDIT= 2\nBACK= 1965\nMIRROR= 1124");
     }

@@ -30,6 +30,46 @@
         <source>リーチ !</source>
         <translation>REACH !</translation>
     </message>
+    <message>
+        <source>bet on card %1</source>
+        <translation>bet on card %1</translation>
+    </message>
+    <message>
+        <source>stake on card %1</source>
+        <translation>stake on card %1</translation>
+    </message>
+    <message>
+        <source>lines on card %1</source>
+        <translation>lines on card %1</translation>
+    </message>
+    <message>
+        <source>odds of card %1</source>
+        <translation>odds of card %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>reach on card %1</source>
+        <translation>reach on card %1</translation>
+    </message>
+    <message>
+        <source>line on card %1</source>
+        <translation>line on card %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>WIN!!</source>
+        <translation>WIN!!</translation>
+    </message>
+    <message>
+        <source>LOST!</source>
+        <translation>LOST!</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -48,6 +88,30 @@
     <message>
         <source>lamp %1</source>
         <translation>lamp %1</translation>
+    </message>
+    <message>
+        <source>mode: %1</source>
+        <translation>mode: %1</translation>
+    </message>
+    <message>
+        <source>choice %1: %2</source>
+        <translation>choice %1: %2</translation>
+    </message>
+    <message>
+        <source>card %1: %2</source>
+        <translation>card %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, lamp %2 lit</source>
+        <translation>%1, lamp %2 lit</translation>
+    </message>
+    <message>
+        <source>WIN!!</source>
+        <translation>WIN!!</translation>
+    </message>
+    <message>
+        <source>LOST!</source>
+        <translation>LOST!</translation>
     </message>
 </context>
 <context>
@@ -71,6 +135,26 @@
     <message>
         <source>result</source>
         <translation>result</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>bet on %1</source>
+        <translation>bet on %1</translation>
+    </message>
+    <message>
+        <source>odds of %1</source>
+        <translation>odds of %1</translation>
+    </message>
+    <message>
+        <source>stake on %1</source>
+        <translation>stake on %1</translation>
+    </message>
+    <message>
+        <source>race: %1 and %2</source>
+        <translation>race: %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -106,6 +190,10 @@
     <message>
         <source>board</source>
         <translation>board</translation>
+    </message>
+    <message>
+        <source>dice %1 and %2</source>
+        <translation>dice %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -261,6 +349,50 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <source>table</source>
         <translation>table</translation>
     </message>
+    <message>
+        <source>stake on hand %1</source>
+        <translation>stake on hand %1</translation>
+    </message>
+    <message>
+        <source>OK hand %1</source>
+        <translation>OK hand %1</translation>
+    </message>
+    <message>
+        <source>Again hand %1</source>
+        <translation>Again hand %1</translation>
+    </message>
+    <message>
+        <source>BET hand %1</source>
+        <translation>BET hand %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2, total %3</source>
+        <translation>%1: %2, total %3</translation>
+    </message>
+    <message>
+        <source>dealer</source>
+        <translation>dealer</translation>
+    </message>
+    <message>
+        <source>hand %1</source>
+        <translation>hand %1</translation>
+    </message>
+    <message>
+        <source>the dealer takes all</source>
+        <translation>the dealer takes all</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -353,6 +485,18 @@ Your credits stay as they are.</translation>
         <source>lamp %1</source>
         <translation>lamp %1</translation>
     </message>
+    <message>
+        <source>stake on %1</source>
+        <translation>stake on %1</translation>
+    </message>
+    <message>
+        <source>bet on %1</source>
+        <translation>bet on %1</translation>
+    </message>
+    <message>
+        <source>roulette %1</source>
+        <translation>roulette %1</translation>
+    </message>
 </context>
 <context>
     <name>Slot</name>
@@ -379,6 +523,14 @@ Your credits stay as they are.</translation>
     <message>
         <source>reel %1</source>
         <translation>reel %1</translation>
+    </message>
+    <message>
+        <source>stake</source>
+        <translation>stake</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -423,6 +575,18 @@ Your credits stay as they are.</translation>
         <source>hint</source>
         <translation>hint</translation>
     </message>
+    <message>
+        <source>chest %1: gold</source>
+        <translation>chest %1: gold</translation>
+    </message>
+    <message>
+        <source>chest %1: gold, WIN %2</source>
+        <translation>chest %1: gold, WIN %2</translation>
+    </message>
+    <message>
+        <source>chest %1: empty</source>
+        <translation>chest %1: empty</translation>
+    </message>
 </context>
 <context>
     <name>Winner</name>
@@ -437,6 +601,14 @@ Your credits stay as they are.</translation>
     <message>
         <source>bonus picture</source>
         <translation>bonus picture</translation>
+    </message>
+    <message>
+        <source>piece %1, already yours</source>
+        <translation>piece %1, already yours</translation>
+    </message>
+    <message>
+        <source>the picture is complete</source>
+        <translation>the picture is complete</translation>
     </message>
 </context>
 <context>
@@ -484,6 +656,29 @@ Your credits stay as they are.</translation>
     <message>
         <source>card %1 face down</source>
         <translation>card %1 face down</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Announcer</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>CREDIT %1</source>
+        <translation>CREDIT %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>WIN %1, CREDIT %2</source>
+        <translation>WIN %1, CREDIT %2</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>No result yet</translation>
     </message>
 </context>
 </TS>

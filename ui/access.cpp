@@ -10,6 +10,7 @@ namespace ui {
 namespace {
 
 const char *const SecretWhileHidden = "secretWhileHidden";
+const char *const QuietName = "quietName";
 
 bool withheld(const QWidget *w)
 {
@@ -49,6 +50,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (withheld(widget())) return {};
+        if (t == QAccessible::Name) {
+            const QVariant quiet = widget()->property(QuietName);
+            if (quiet.isValid()) return quiet.toString();
+        }
         const auto *label = qobject_cast<const Label *>(widget());
         if (t != QAccessible::Name || !label || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
@@ -93,6 +98,11 @@ private:
 QAccessibleInterface *factory(const QString &className, QObject *o)
 {
     if (!o || !o->isWidgetType()) return nullptr;
+    // The status line through which a window speaks, and its notice (ui/announce.h).
+    if (className == QLatin1String("ui::StatusLine"))
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::StatusBar);
+    if (className == QLatin1String("ui::Notice"))
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Notification);
     if (className == QLatin1String("ui::Label") || className == QLatin1String("ui::Picture") ||
         className == QLatin1String("ui::Shape") || className == QLatin1String("ui::Line"))
         return new Accessible(static_cast<QWidget *>(o));
@@ -100,6 +110,13 @@ QAccessibleInterface *factory(const QString &className, QObject *o)
 }
 
 } // namespace
+
+void rename(QWidget *w, const QString &name)
+{
+    w->setProperty(QuietName, name);
+    // A name of its own also keeps Qt from telling a change of a label's text as a new name.
+    if (w->accessibleName().isEmpty()) w->setAccessibleName(name);
+}
 
 void secretWhileHidden(QWidget *w)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace ui {
@@ -12,6 +13,13 @@ namespace ui {
 // Decorations and unnamed shapes and lines are passed over. Installing it more than once has no
 // further effect.
 void installAccessibility();
+
+// Changes the name a screen reader reads for w (a label, picture or shape of ui/widgets.h)
+// without telling the reader: it reads the new name when it next looks (w gets the focus).
+// A name change Qt 6.4 tells a reader reaches Orca as the object itself rather than the new
+// name, and Orca fails on it when w has the focus; what the change means is told through the
+// window's status line instead (ui/announce.h).
+void rename(QWidget *w, const QString &name);
 
 // What w and the widgets inside it show is kept from screen readers while w is hidden: a card's
 // face before it is turned.

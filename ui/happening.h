@@ -37,6 +37,7 @@ struct Happening
         Outcome,  // the outcome as a whole, in a few words (`text`)
         Settle,   // the play is settled: `amount` paid back of `staked`, `credit` the balance now
         Notice,   // anything else the player should hear (`text`)
+        Repeat,   // the player asked to hear the last result again
     };
 
     Kind kind;

@@ -61,14 +61,14 @@ bool installTranslation(Language language)
         QCoreApplication::installTranslator(qt);
     else
         delete qt; // English needs none; Japanese falls back to Qt's English texts
-    if (language == Language::English) {
-        auto *arcade = new QTranslator(app);
-        ok = arcade->load(QStringLiteral(":/i18n/ZelkGame_en.qm"));
-        if (ok)
-            QCoreApplication::installTranslator(arcade);
-        else
-            delete arcade;
-    }
+    // The arcade's own: its English, and in Japanese the names and words a screen reader reads
+    // that are written in English in the code.
+    auto *arcade = new QTranslator(app);
+    ok = arcade->load(QStringLiteral(":/i18n/ZelkGame_%1.qm").arg(code));
+    if (ok)
+        QCoreApplication::installTranslator(arcade);
+    else
+        delete arcade;
     return ok;
 }
 

@@ -11,7 +11,7 @@ namespace ui {
 // The language the arcade speaks. Its texts are written in Japanese; English is a translation.
 enum class Language {
     Original, // the C or POSIX locale: the texts as written, no translator at all
-    Japanese, // the texts as written, with Qt's own texts in Japanese
+    Japanese, // the texts as written, Qt's own texts and what a screen reader reads in Japanese
     English,  // English, also for every language the arcade has no translation of
 };
 

@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace bingo {
 
@@ -122,19 +123,25 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     for (int k = 0; k < 4; ++k) {
         const int top = 360 + 480 * k;
         Command2[k] = t.button(ui::indexed("Command2", k), {120, top, 375, 375}, Letters[k]);
+        Command2[k]->setAccessibleName(tr("bet on card %1").arg(Letters[k]));
         ui::onClick(Command2[k], [this, k] { Command2_Click(k); });
-        Label6[k] =
-            t.label(ui::indexed("Label6", k), {600, top, 615, 375}).text("0").border().alignRight();
+        Label6[k] = t.label(ui::indexed("Label6", k), {600, top, 615, 375})
+                        .text("0")
+                        .border()
+                        .alignRight()
+                        .heading(tr("stake on card %1").arg(Letters[k]));
         t.label(ui::indexed("Label10", k), {1320, top + 120, 255, 255}).text("×").center();
         Label8[k] = t.label(ui::indexed("Label8", k), {1680, top, 375, 375})
                         .text("0")
                         .border()
-                        .alignRight();
+                        .alignRight()
+                        .heading(tr("lines on card %1").arg(Letters[k]));
         t.label(ui::indexed("Label10", k + 4), {2160, top + 120, 255, 255}).text("×").center();
         Label9[k] = t.label(ui::indexed("Label9", k), {2520, top, 495, 375})
                         .text("500")
                         .border()
                         .alignRight()
+                        .heading(tr("odds of card %1").arg(Letters[k]))
                         .tag("0");
     }
     table->headingsOver({Label6[0], Label8[0], Label9[0]});
@@ -185,6 +192,7 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
 
     Start_Up();
     setFrameWidgets(credit, win, Command3);
+    setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]});
 }
 
 Bingo::~Bingo() = default;
@@ -234,7 +242,7 @@ void Bingo::Start_Up()
 
 void Bingo::Command2_Click(int Index)
 {
-    if (Index < 0 || Index >= 4 || !stake(1)) return;
+    if (Index < 0 || Index >= 4 || !stake(1, Label6[Index])) return;
     Label6[Index]->setText(QString::number(qint64(valueOf(Label6[Index]->text())) + 1));
     ui::setSelected(cardBoxes_[Index], true);
     Command1->setEnabled(true);
@@ -251,6 +259,7 @@ void Bingo::Command1_Click()
     for (QPushButton *b : Command2)
         b->setEnabled(false);
     setCursor(Qt::WaitCursor);
+    tell(ui::Happening::Kind::Start);
 }
 
 void Bingo::Timer1_Timer()
@@ -296,7 +305,9 @@ void Bingo::reveal()
     Label15->setText(number);
     Shape1->setFillColor(qcolor(bingo::ColumnColours[bingo::columnOf(int(valueOf(number)))]));
     Timer1.setInterval(bingo::AfterRevealMs);
+    QStringList called{tr("number %1").arg(number)};
     LineChecker->Num = std::int16_t(n);
+    bool reach = false, line = false;
     for (int k = 0; k < 4; ++k) {
         LineChecker->Canvas = cardArrays_[k];
         LineChecker->BingoCheck();
@@ -308,6 +319,8 @@ void Bingo::reveal()
         if (valueOf(ui::tag(highest)) < r) {
             if (Picture7->isHidden()) Picture8->show();
             ui::setTag(highest, QString::number(r));
+            called << tr("reach on card %1").arg(Letters[k]);
+            reach = true;
         }
         // A new line: BINGO hides REACH; the first line freezes the card's odds at this draw's.
         if (valueOf(Label8[k]->text()) < e) {
@@ -315,9 +328,15 @@ void Bingo::reveal()
             Picture7->show();
             Label8[k]->setText(QString::number(e));
             if (valueOf(ui::tag(Label9[k])) == 0) ui::setTag(Label9[k], Label9[k]->text());
+            called << tr("line on card %1").arg(Letters[k]);
+            line = true;
         }
     }
     ++DrawCount;
+    // One announcement for the draw; each sound of it (the call, a reach, a line) once.
+    tell(ui::Happening::Kind::Call, called.join(tr(", ")), Label1[n]);
+    if (reach) tell(ui::Happening::Kind::Reach);
+    if (line) tell(ui::Happening::Kind::Line);
 }
 
 void Bingo::settle()
@@ -329,5 +348,6 @@ void Bingo::settle()
                     valueOf(Label9[k]->text())};
     const std::int64_t win = bingo::settlementWin(cards);
     (win != 0 ? Picture10 : Picture9)->show();
+    tell(ui::Happening::Kind::Outcome, win != 0 ? tr("WIN!!") : tr("LOST!"));
     pay(win);
 }

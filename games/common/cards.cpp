@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards.h"
 
-#include <QCoreApplication>
-
 #include "ui/access.h"
 #include "ui/pictures.h"
+
+#include <QCoreApplication>
 
 namespace cards {
 
@@ -45,19 +45,23 @@ QString suitName(int suit)
     }
 }
 
+QString name(int value, int suit)
+{
+    //: a card face as a screen reader names it: "heart 7"
+    return QCoreApplication::translate("cards", "%1 %2").arg(suitName(suit), rankText(value));
+}
+
 void showSuit(ui::Picture *box, int suit)
 {
     box->setPicture(ui::picture(suitPicture(suit)));
-    box->setAccessibleName(suitName(suit));
+    ui::rename(box, suitName(suit));
 }
 
 void Face::set(int value, int suitNumber) const
 {
     rank->setText(rankText(value));
     showSuit(suit, suitNumber);
-    //: a card face as a screen reader names it: "heart 7"
-    box->setAccessibleName(
-        QCoreApplication::translate("cards", "%1 %2").arg(suitName(suitNumber), rankText(value)));
+    ui::rename(box, name(value, suitNumber));
 }
 
 Face face(const ui::Builder &form, int k, int left, int top)

@@ -14,6 +14,8 @@ QString suitPicture(int suit); // picture name, "cards/suit1"
 QString rankText(int value);
 // "heart", "club", "diamond", "spade": what a screen reader calls the suit.
 QString suitName(int suit);
+// A card as a screen reader names it: "heart 7".
+QString name(int value, int suit);
 // Shows the suit's picture in box and names the box after the suit.
 void showSuit(ui::Picture *box, int suit);
 

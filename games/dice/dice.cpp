@@ -2,6 +2,7 @@
 #include "dice.h"
 
 #include "games/common/cards.h"
+#include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <algorithm>
@@ -153,20 +154,20 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
 void Dice::Image2_Click(int i)
 {
-    if (i >= 0 && i < dice::Outcomes) stakeOn(bets_.pair[i], Label1[i]);
+    if (i >= 0 && i < dice::Outcomes) stakeOn(bets_.pair[i], Label1[i], Image2[i]);
 }
 
 void Dice::Command1_Click(int k)
 {
-    if (k >= 0 && k < dice::Fields) stakeOn(bets_.field[k], Label3[k]);
+    if (k >= 0 && k < dice::Fields) stakeOn(bets_.field[k], Label3[k], Command1[k]);
 }
 
 void Dice::Command2_Click(int j)
 {
-    if (j >= 0 && j < dice::Lines) stakeOn(bets_.line[j], Label4[j]);
+    if (j >= 0 && j < dice::Lines) stakeOn(bets_.line[j], Label4[j], Command2[j]);
 }
 
-void Dice::stakeOn(dice::Bets::Count &bet, QLabel *box)
+void Dice::stakeOn(dice::Bets::Count &bet, QLabel *box, QWidget *control)
 {
     // The stake widgets are disabled during a throw; a counter that is full takes no more.
     if (playing() || game().Credit < 1 || bet >= dice::Bets::Max) return;
@@ -175,7 +176,16 @@ void Dice::stakeOn(dice::Bets::Count &bet, QLabel *box)
     showWin(0);
     ++bet;
     box->setText(QString::number(bet));
-    stake(1);
+    lastStaked_ = control;
+    stake(1, box);
+}
+
+QWidget *Dice::nextControl() const
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(Command3), lastStaked_, static_cast<QWidget *>(Image2[0])})
+        if (w && w->isEnabled() && w->isVisible()) return w;
+    return Picture1; // the board, while the dice roll
 }
 
 void Dice::Command3_Click()
@@ -188,6 +198,7 @@ void Dice::Command3_Click()
 ui::Play Dice::throwDice()
 {
     enableStakes(false);
+    tell(ui::Happening::Kind::Start);
     random().reseed();
 
     // Every frame throws the dice; the fast frames are drawn at most once a display frame.
@@ -199,12 +210,14 @@ ui::Play Dice::throwDice()
         if (co_await frames.frame(frame == dice::RollFrames - 1)) {
             showDie(Image3, first);
             showDie(Image4, second);
+            tell(ui::Happening::Kind::Dice);
         }
         frames.elapse(ui::Ms(dice::frameMs(frame)));
     }
     co_await frames.end();
 
     const std::int64_t w = dice::payout(bets_, dice::outcome(first, second));
+    tell(ui::Happening::Kind::Outcome, tr("dice %1 and %2").arg(first + 1).arg(second + 1));
     (w == 0 ? Picture9 : Picture10)->show();
     pay(w);
     co_await pause(ui::Ms(dice::BannerMs));
@@ -226,7 +239,7 @@ ui::Play Dice::throwDice()
 void Dice::showDie(ui::Picture *die, int face)
 {
     die->setPicture(Image1[face]->picture());
-    die->setAccessibleName(tr("die %1").arg(face + 1));
+    ui::rename(die, tr("die %1").arg(face + 1));
 }
 
 void Dice::enableStakes(bool on)

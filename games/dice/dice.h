@@ -29,11 +29,13 @@ public:
 private:
     ui::Play throwDice();
     // The common steps of a stake on one counter, shown in its box.
-    void stakeOn(dice::Bets::Count &bet, QLabel *box);
+    void stakeOn(dice::Bets::Count &bet, QLabel *box, QWidget *control);
+    QWidget *nextControl() const override;
     void showDie(ui::Picture *die, int face);
     void enableStakes(bool on);
 
     dice::Bets bets_;
+    QWidget *lastStaked_ = nullptr; // the stake control the player used last
 
     ui::Picture *Picture1 = nullptr; // the board panel
     std::array<ui::Picture *, dice::Outcomes> Image2{};

@@ -92,19 +92,23 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                 .button(ui::indexed("Command3", j), {ButtonLeft[cell.column], top, 735, 375},
                         QString::fromUtf8(PairCaptions[j]))
                 .font(9, ui::Bold);
+        const QString lanes = tr("%1 and %2").arg(PairLanes[j].a).arg(PairLanes[j].b);
+        Command3[j]->setAccessibleName(tr("bet on %1").arg(lanes));
         ui::onClick(Command3[j], [this, j] { Command3_Click(j); });
         Label5[j] = panel.label(ui::indexed("Label5", j), {OddsLeft[cell.column], top, 375, 375})
                         .text("10")
                         .font(14.25, ui::Bold)
                         .alignRight()
                         .border()
-                        .back(window);
+                        .back(window)
+                        .heading(tr("odds of %1").arg(lanes));
         Label6[j] = panel.label(ui::indexed("Label6", j), {BetLeft[cell.column], top, 375, 375})
                         .text("0")
                         .font(14.25, ui::Bold)
                         .alignRight()
                         .border()
-                        .back(window);
+                        .back(window)
+                        .heading(tr("stake on %1").arg(lanes));
     }
 
     // The result panel: the two placed lanes, smaller number left.
@@ -132,6 +136,7 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
         creditBox("Label14", {5520, 2640, 975, 255}, "Label13", {6000, 2880, 975, 375});
     Command1 = button("Command1", {7080, 2760, 1095, 495}, "PLAY OUT");
     setFrameWidgets(credit, win, Command1);
+    setNextControls({Command2, Command3[0]});
 
     // Below the client area, never shown: the sprites of the five types and the holders of
     // the lane draw.
@@ -200,7 +205,7 @@ void Dango::Command3_Click(int j)
 {
     // No bet is taken while a race or its result is on: the next set-up would wipe it.
     if (playing()) return;
-    if (!stake(1)) return;
+    if (!stake(1, Label6[j])) return;
     ++bets_[j];
     showBet(j);
     Command1->setEnabled(false);
@@ -225,6 +230,7 @@ ui::Play Dango::race()
     Race run(types);
 
     co_await pause(StartPause);
+    tell(ui::Happening::Kind::Start);
     // Each frame moves the dogs in a fresh order and is shown for one frame interval.
     while (!run.over()) {
         drawLanes();
@@ -241,6 +247,7 @@ ui::Play Dango::race()
             if (t >= 0 && t < Types) TypeScore[t] = raisedScore(TypeScore[t]);
             Label3[m.place - 1]->setText(QString::number(m.lane + 1));
         }
+        tell(ui::Happening::Kind::Stride);
         if (run.over()) break;
         co_await pause(FrameInterval);
     }
@@ -250,6 +257,8 @@ ui::Play Dango::race()
         Label3[1]->setText(first);
     }
     Picture3->show();
+    tell(ui::Happening::Kind::Finish,
+         tr("race: %1 and %2").arg(Label3[0]->text(), Label3[1]->text()), Picture3);
     writeScores();
 
     Picture4->show();

@@ -4,6 +4,7 @@
 #include "ui/pictures.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -54,7 +55,8 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                 .label(ui::indexed("Label3", h), {HandLeft[h] + 600, h == 0 ? 240 : 2400, 375, 375})
                 .font(15.75, ui::Bold)
                 .center()
-                .border();
+                .border()
+                .heading(handName(h));
     for (int h = 0; h < kabu::HandCount; ++h)
         Label11[h] = table
                          .label(ui::indexed("Label11", h),
@@ -65,6 +67,7 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                          .border()
                          .back(Qt::white)
                          .fore(Qt::black)
+                         .heading(handName(h))
                          .visible(false);
     const QColor boxFace = palette().color(QPalette::Button);
     Label4[0] = table.label("Label4(0)", {600, 600, 735, 375})
@@ -80,7 +83,8 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                         .font(14.25, ui::Bold)
                         .alignRight()
                         .border()
-                        .back(boxFace);
+                        .back(boxFace)
+                        .heading(tr("stake on hand %1").arg(h));
 
     for (int h = 1; h <= 3; ++h) {
         okButton[h] = table
@@ -93,6 +97,9 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                              .enabled(false);
         betButton[h] = table.button(QStringLiteral("Command%1").arg(5 + h),
                                     {HandLeft[h] + 120, 4680, 615, 375}, "BET");
+        okButton[h]->setAccessibleName(tr("OK hand %1").arg(h));
+        againButton[h]->setAccessibleName(tr("Again hand %1").arg(h));
+        betButton[h]->setAccessibleName(tr("BET hand %1").arg(h));
     }
     ui::onClick(betButton[1], [this] { Command6_Click(); });
     ui::onClick(betButton[2], [this] { Command7_Click(); });
@@ -105,6 +112,8 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     ui::onClick(againButton[3], [this] { Command4_Click(); });
 
     setFrameWidgets(credit, win, Command5);
+    setNextControls({okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2],
+                     betButton[3]});
     Form_Load();
 }
 
@@ -156,22 +165,35 @@ void Kabu::CARD_OPEN(int k)
 
 void Kabu::openFirstCards()
 {
+    QStringList cards;
     for (int h = 0; h < kabu::HandCount; ++h) {
         CARD_OPEN(h);
         HandTotal[h] = SlotValue[h];
         Label3[h]->setText(QString::number(HandTotal[h]));
+        cards << tr("%1: %2").arg(handName(h), cards::name(SlotValue[h], SlotSuit[h]));
     }
+    tell(ui::Happening::Kind::Turn, cards.join(tr(", ")));
 }
 
 void Kabu::addSlot(int h, int k)
 {
     HandTotal[h] = kabu::addCard(HandTotal[h], SlotValue[k]);
     Label3[h]->setText(QString::number(HandTotal[h]));
+    tell(ui::Happening::Kind::Turn,
+         tr("%1: %2, total %3")
+             .arg(handName(h), cards::name(SlotValue[k], SlotSuit[k]))
+             .arg(HandTotal[h]),
+         Picture1[k].box);
+}
+
+QString Kabu::handName(int h)
+{
+    return h == 0 ? tr("dealer") : tr("hand %1").arg(h);
 }
 
 void Kabu::BET(int h)
 {
-    if (!stake(1)) return;
+    if (!stake(1, Label4[h])) return;
     Command5->setEnabled(false);
     Command1->setEnabled(true);
     ++HandBet[h];
@@ -183,6 +205,7 @@ void Kabu::Command1_Click()
     Command1->setEnabled(false);
     for (int h = 1; h <= 3; ++h)
         betButton[h]->setEnabled(false);
+    tell(ui::Happening::Kind::Start);
     for (int h = 3; h >= 1; --h) {
         if (HandBet[h] <= 0) continue;
         okButton[h]->setEnabled(true);
@@ -237,6 +260,7 @@ ui::Play Kabu::COMP_GO()
         for (int h = 1; h <= 3; ++h)
             HandTotal[h] = 0;
         HandTotal[0] = 9;
+        tell(ui::Happening::Kind::Outcome, tr("the dealer takes all"));
     } else {
         int n = 0, w = 0, t = 0;
         for (int h = 1; h <= 3; ++h) {
@@ -261,6 +285,7 @@ ui::Play Kabu::COMP_GO()
         co_await pause(SettlePause);
     }
 
+    QStringList results;
     for (int h = 1; h <= 3; ++h) {
         if (HandTotal[h] > HandTotal[0]) {
             RoundPayout += 2 * HandBet[h];
@@ -270,8 +295,12 @@ ui::Play Kabu::COMP_GO()
             Label11[h]->setText("PUSH");
         }
         // The bet box still shows the stake after a bonus cleared it.
-        if (Label4[h]->text().toLongLong() != 0) Label11[h]->show();
+        if (Label4[h]->text().toLongLong() != 0) {
+            Label11[h]->show();
+            results << tr("%1 %2").arg(handName(h), Label11[h]->text());
+        }
     }
+    tell(ui::Happening::Kind::Outcome, results.join(tr(", ")));
 
     // The new balance is saved now but shown only when the next deal comes.
     settle(RoundPayout);

@@ -34,6 +34,8 @@ private:
     void openFirstCards();
     // Adds slot k to hand h and shows the new total.
     void addSlot(int h, int k);
+    // "dealer", "hand 2": what a screen reader calls hand h.
+    static QString handName(int h);
 
     void Command1_Click(); // START
     void Command6_Click() { BET(1); }

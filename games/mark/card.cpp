@@ -2,6 +2,7 @@
 #include "card.h"
 
 #include "games/bingo/draw/cbingogo.h"
+#include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
         creditBox("Label14", {3120, 2760, 975, 255}, "Label13", {4200, 2760, 975, 375});
     Command2 = button("Command2", {5400, 2640, 1095, 495}, "PLAY OUT");
     setFrameWidgets(credit, win, Command2);
+    setNextControls({Command1, Command3});
 
     // Below the client area, never seen.
     for (int i = 0; i < int(Label1.size()); ++i)
@@ -112,7 +114,7 @@ void Card::MARK_START()
         Picture1[k].set(CardValue[k], CardSuit[k]);
     for (int j = 0; j < mark::Choices; ++j) {
         MarkChoice[j] = mark::Heart;
-        cards::showSuit(Picture2[j], MarkChoice[j]);
+        showChoice(j);
         Shape1[j]->setFillColor(LampOpen);
         ui::setSelected(Shape1[j], false);
     }
@@ -126,6 +128,13 @@ void Card::MARK_START()
 void Card::showMode()
 {
     Label3->setText(modeText(MarkMode));
+    ui::rename(Label3, tr("mode: %1").arg(modeText(MarkMode)));
+}
+
+void Card::showChoice(int j)
+{
+    cards::showSuit(Picture2[j], MarkChoice[j]);
+    ui::rename(Picture2[j], tr("choice %1: %2").arg(j + 1).arg(cards::suitName(MarkChoice[j])));
 }
 
 void Card::showBet()
@@ -135,7 +144,7 @@ void Card::showBet()
 
 void Card::Command3_Click()
 {
-    if (!stake()) return;
+    if (!stake(1, Label5)) return;
     showWin(0);
     Command1->setEnabled(true);
     Command2->setEnabled(false);
@@ -148,12 +157,14 @@ void Card::Label3_Click()
     if (!Command3->isEnabled()) return;
     MarkMode = MarkMode == mark::Mode::Combination ? mark::Mode::Order : mark::Mode::Combination;
     showMode();
+    tell(ui::Happening::Kind::Notice, modeText(MarkMode), Label3);
 }
 
 void Card::Picture2_Click(int j)
 {
     MarkChoice[j] = mark::nextSuit(MarkChoice[j]);
-    cards::showSuit(Picture2[j], MarkChoice[j]);
+    showChoice(j);
+    tell(ui::Happening::Kind::Notice, cards::suitName(MarkChoice[j]), Picture2[j]);
 }
 
 void Card::Command1_Click()
@@ -166,6 +177,7 @@ ui::Play Card::turnCards()
 {
     Command1->setEnabled(false);
     Command3->setEnabled(false);
+    tell(ui::Happening::Kind::Start);
     mark::Round round(MarkMode);
     for (int i = 0; i < mark::CardsDealt; ++i) {
         if (i >= 3) Label4->setText(bonusText(mark::bonusForCard(i)));
@@ -173,10 +185,13 @@ ui::Play Card::turnCards()
         Picture14[i]->hide();
         // The choices are read as they are now: the player may change them between cards.
         const int lamp = round.turn(CardSuit[i], MarkChoice);
+        QString turned = tr("card %1: %2").arg(i + 1).arg(cards::name(CardValue[i], CardSuit[i]));
         if (lamp >= 0) {
             Shape1[lamp]->setFillColor(LampLit);
             ui::setSelected(Shape1[lamp], true);
+            turned = tr("%1, lamp %2 lit").arg(turned).arg(lamp + 1);
         }
+        tell(ui::Happening::Kind::Turn, turned, Picture1[i].box);
         if (round.won()) break;
         co_await pause(TurnPause);
     }
@@ -184,8 +199,10 @@ ui::Play Card::turnCards()
     if (round.won()) {
         Picture10->show();
         showWin(payout);
+        tell(ui::Happening::Kind::Outcome, tr("WIN!!"));
     } else {
         Picture9->show();
+        tell(ui::Happening::Kind::Outcome, tr("LOST!"));
     }
     co_await pause(ResultPause);
     MARK_START();

@@ -28,6 +28,7 @@ private:
     ui::Play turnCards();       // the play START runs
     void MARK_START();          // deal five new cards face down and reset the table
     void showMode();
+    void showChoice(int j); // choice box j shows its suit
     void showBet();
 
     std::array<cards::Face, mark::CardsDealt> Picture1{};

@@ -56,7 +56,11 @@ Winner::Winner(Context &context, QWidget *opener) : GameWindow(context, form, op
     Command1 = button("Command1", {4680, 120, 1215, 495}, "Close").font(12, ui::Bold);
     Command2 = button("Command2", {4680, 840, 1215, 495}, "50 BET").font(11.25, ui::Bold);
     label("Label3", {4800, 1560, 495, 375}).text("NO.").font(14.25, ui::Bold);
-    Label2 = label("Label2", {5280, 1560, 495, 375}).font(14.25, ui::Bold).center().border();
+    Label2 = label("Label2", {5280, 1560, 495, 375})
+                 .font(14.25, ui::Bold)
+                 .center()
+                 .border()
+                 .heading(QStringLiteral("NO."));
     Command3 =
         button("Command3", {4800, 2040, 975, 495}, "STOP").font(9.75, ui::Bold).enabled(false);
     QLabel *win = nullptr;
@@ -73,6 +77,8 @@ Winner::Winner(Context &context, QWidget *opener) : GameWindow(context, form, op
     ui::onClick(Command3, [this] { Command3_Click(); });
     ui::onClick(Command4, [this] { Command4_Click(); });
     setFrameWidgets(credit, win, Command1);
+    // While the piece is shown the focus rests on the number chosen.
+    setNextControls({Command3, Command2, Command4, Command1}, Label2);
 
     PuzzleComplete = false;
     loadPieces();
@@ -147,17 +153,23 @@ ui::Play Winner::purchase()
         Label1[Pick]->setForeColor(Red);
         ui::setSelected(Label1[Pick], true);
         Label2->setText(QString::number(Pick + 1));
+        tell(ui::Happening::Kind::Pick);
     }
     co_await pause(ChosenPause);
 
     // Reveal the piece; one already owned stays as it is. The piece bought is written at once,
     // as its price was: nothing can lose it.
     Label1[Pick]->hide();
+    const bool had = owned(Pick);
     Image2[Pick]->show();
     writePieces();
+    tell(ui::Happening::Kind::Reveal,
+         had ? tr("piece %1, already yours").arg(Pick + 1) : tr("piece %1").arg(Pick + 1),
+         Image2[Pick]);
     if (countOwned() == premium::PieceCount) {
         // The bonus picture goes onto the board and the pieces vanish from it one by one.
         showBonus();
+        tell(ui::Happening::Kind::Complete, tr("the picture is complete"), Picture1);
         for (auto *piece : Image2) {
             piece->hide();
             co_await pause(VanishStep);

@@ -79,10 +79,12 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
                 .border()
                 .center()
                 .back(StakeColour[k])
-                .font(11.25, ui::Bold);
+                .font(11.25, ui::Bold)
+                .heading(tr("stake on %1").arg(n));
         stakeButtons_[k] = button(QStringLiteral("Command%1").arg(2 + k),
                                   {120 + 1080 * k, 4920, 855, 495}, QString::number(n))
                                .font(14.25, ui::Bold);
+        stakeButtons_[k]->setAccessibleName(tr("bet on %1").arg(n));
         ui::onClick(stakeButtons_[k], [this, n] { stakeOn(n); });
     }
 
@@ -93,6 +95,8 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
     QLabel *credit = creditBox("Label6", {4560, 4680, 975, 255}, "Label7", {4800, 5040, 855, 375});
     setFrameWidgets(credit, win, Command6);
     ui::onClick(Command1, [this] { Command1_Click(); });
+    setNextControls(
+        {Command1, stakeButtons_[0], stakeButtons_[1], stakeButtons_[2], stakeButtons_[3]});
 
     // Form_Load: no stakes, lamp 0 lit.
     bets_ = {};
@@ -102,7 +106,7 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
 void Roter::stakeOn(int number)
 {
     std::int64_t *counter = bets_.of(number);
-    if (!counter || playing() || !stake(1)) return;
+    if (!counter || playing() || !stake(1, stakeBox(number))) return;
     showWin(0);
     Command1->setEnabled(true);
     Command6->setEnabled(false);
@@ -121,6 +125,7 @@ ui::Play Roter::run()
     Command1->setEnabled(false);
     enableStakes(false);
     Command6->setEnabled(false);
+    tell(ui::Happening::Kind::Start);
     for (int i = 0; i < roulette::Lamps; ++i)
         light(i, false);
 
@@ -132,8 +137,10 @@ ui::Play Roter::run()
         light(LitLamp, false);
         LitLamp = (LitLamp + 1) % roulette::Lamps;
         light(LitLamp, true);
+        tell(ui::Happening::Kind::Lamp);
         co_await pause(roulette::stepPause(i, StopLamp));
     }
+    tell(ui::Happening::Kind::Outcome, tr("roulette %1").arg(roulette::LampNumber[LitLamp]));
 
     // A stop on 0 pays nothing and leaves the WIN box as it is.
     if (const auto payout = roulette::payout(bets_, StopLamp)) {
@@ -158,11 +165,16 @@ void Roter::light(int lamp, bool on)
     ui::setSelected(Shape1[lamp], on);
 }
 
-void Roter::showStake(int number)
+QLabel *Roter::stakeBox(int number) const
 {
     for (int k = 0; k < 4; ++k)
-        if (roulette::StakeNumbers[k] == number)
-            stakeBoxes_[k]->setText(QString::number(bets_.wins(number)));
+        if (roulette::StakeNumbers[k] == number) return stakeBoxes_[k];
+    return nullptr;
+}
+
+void Roter::showStake(int number)
+{
+    if (QLabel *box = stakeBox(number)) box->setText(QString::number(bets_.wins(number)));
 }
 
 void Roter::enableStakes(bool on)

@@ -26,6 +26,7 @@ public:
 private:
     ui::Play run();
     void light(int lamp, bool on);
+    QLabel *stakeBox(int number) const;
     void showStake(int number);
     void enableStakes(bool on);
 

@@ -4,6 +4,7 @@
 #include "reels.h"
 
 #include <QPalette>
+#include <QStringList>
 
 namespace {
 const QColor Grey = ui::rgb(192, 192, 192);
@@ -72,8 +73,12 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
     }
 
     QLabel *win = winBox("Label6", {2880, 1200, 495, 255}, "Label3", {3240, 1560, 735, 375});
-    Label2 =
-        label("Label2", {2520, 2280, 615, 375}).text("0").font(12, ui::Bold).border().alignRight();
+    Label2 = label("Label2", {2520, 2280, 615, 375})
+                 .text("0")
+                 .font(12, ui::Bold)
+                 .border()
+                 .alignRight()
+                 .heading(tr("stake"));
     Command2 = button("Command2", {3240, 2280, 735, 375}, "BET");
     QLabel *credit = creditBox("Label4", {2160, 3120, 975, 255}, "Label5", {3120, 3120, 855, 375});
     Command3 = button("Command3", {240, 3120, 1095, 495}, "PLAY OUT");
@@ -81,11 +86,12 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
+    setNextControls({Command1, Command2});
 }
 
 void Slot::Command2_Click()
 {
-    if (playing() || !stake(1)) return;
+    if (playing() || !stake(1, Label2)) return;
     showWin(0);
     Command1->setEnabled(true);
     Command3->setEnabled(false);
@@ -103,6 +109,7 @@ ui::Play Slot::spin()
     setCursor(Qt::WaitCursor);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
+    tell(ui::Happening::Kind::Start);
 
     random().reseed();
     const int r1 = random().pick(slot::Rows);
@@ -116,13 +123,36 @@ ui::Play Slot::spin()
     // at most once a display frame: the screen could not show more.
     slot::Reels reels({r1, r2, r3});
     ui::PacedFrames frames = pacedFrames();
+    std::array<int, 3> rows{r1, r2, r3}; // the row each reel shows on the pay line
+    std::array<bool, 3> standing{};
     for (int i = 0; i < slot::Frames; ++i) {
         reels.frame(i);
-        if (co_await frames.frame(i == slot::Frames - 1)) placeReels(reels.ReelOffset());
+        if (co_await frames.frame(i == slot::Frames - 1)) {
+            placeReels(reels.ReelOffset());
+            // What the eye sees: a flag passing the pay line, a reel coming to rest on its row.
+            bool moved = false;
+            for (int k = 0; k < 3; ++k) {
+                const int row = reels.ReelOffset()[k] / slot::RowTwips;
+                moved = moved || row != rows[k];
+                rows[k] = row;
+            }
+            if (moved) tell(ui::Happening::Kind::Reel);
+            for (int k = 0; k < 3; ++k) {
+                if (standing[k] || slot::reelStep(k, i + 1) != 0) continue;
+                standing[k] = true;
+                tell(ui::Happening::Kind::ReelStop, {}, reels_[k]);
+            }
+        }
         frames.elapse(FrameInterval);
     }
     co_await frames.end();
 
+    // The pay line in words, told with the payout: three reels stopping 0.4 s apart are heard
+    // as one sentence rather than each cutting the last short.
+    QStringList line;
+    for (int row : drawn.StopRow)
+        line << flagName(slot::Strip[row]);
+    tell(ui::Happening::Kind::Outcome, line.join(tr(", ")));
     unsetCursor();
     pay(slot::payout(bet_, drawn.PayFactor), Save::No);
     bet_ = 0;

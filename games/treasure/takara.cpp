@@ -3,6 +3,7 @@
 
 #include "games/bingo/draw/cbingogo.h"
 #include "games/common/cards.h"
+#include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <QMouseEvent>
@@ -56,8 +57,8 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     question.image("Image5", {120, 240, 480, 480}).picture("treasure/question").decoration();
     Label6 = question.label("Label6", {720, 360, 495, 255}).center().font(9, ui::Bold);
     question.label("Label7", {1200, 360, 1695, 255}).text(tr("倍に挑戦しますか？"));
-    auto yes = question.button("Command4", {360, 840, 975, 375}, "Yes").font(9, ui::Bold);
-    auto no = question.button("Command5", {1680, 840, 975, 375}, "No").font(9, ui::Bold);
+    Command4 = question.button("Command4", {360, 840, 975, 375}, "Yes").font(9, ui::Bold);
+    Command5 = question.button("Command5", {1680, 840, 975, 375}, "No").font(9, ui::Bold);
 
     Picture3 = pictureBox("Picture3", {840, 1440, 3495, 1095})
                    .back(ui::rgb(255, 255, 128))
@@ -66,14 +67,15 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     const ui::Builder hint = in(Picture3);
     hint.image("Image6", {120, 120, 480, 480}).picture("treasure/info").decoration();
     hint.label("Label8", {720, 240, 2655, 255}).text(tr("START又はBETを押してください。"));
-    auto ok = hint.button("Command6", {1200, 600, 975, 375}, tr("Ｏ Ｋ"));
+    Command6 = hint.button("Command6", {1200, 600, 975, 375}, tr("Ｏ Ｋ"));
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
-    ui::onClick(yes, [this] { Command4_Click(); });
-    ui::onClick(no, [this] { Command5_Click(); });
-    ui::onClick(ok, [this] { Command6_Click(); });
+    ui::onClick(Command4, [this] { Command4_Click(); });
+    ui::onClick(Command5, [this] { Command5_Click(); });
+    ui::onClick(Command6, [this] { Command6_Click(); });
     setFrameWidgets(credit, win, Command3);
+    setNextControls({Command2, Command1});
     enter(State::Idle);
 }
 
@@ -97,9 +99,9 @@ void Takara::enter(State state)
 
 void Takara::closeChests()
 {
-    for (ui::Picture *chest : Image1) {
-        chest->setPicture(Image4->picture());
-        chest->setAccessibleDescription(QString());
+    for (int i = 0; i < treasure::Chests; ++i) {
+        Image1[i]->setPicture(Image4->picture());
+        ui::rename(Image1[i], tr("chest %1").arg(i + 1));
     }
 }
 
@@ -112,7 +114,7 @@ void Takara::showStake(std::int64_t stake)
 // BET: one more credit on the coming hunt.
 void Takara::Command1_Click()
 {
-    if (!stake(1)) return;
+    if (!stake(1, Label1)) return;
     showStake(stake_ + 1);
     enter(State::Staked);
 }
@@ -127,8 +129,10 @@ void Takara::Command2_Click()
     ChestDraw->make();
     setCursor(glass());
     FindCount = 0;
+    lastChest_ = -1;
     closeChests();
     enter(State::Hunting);
+    tell(ui::Happening::Kind::Start);
 }
 
 void Takara::Image1_Click(int index)
@@ -142,24 +146,31 @@ void Takara::Image1_Click(int index)
 
 ui::Play Takara::findGold(int index)
 {
+    lastChest_ = index;
     Image1[index]->setPicture(Image2->picture());
-    Image1[index]->setAccessibleDescription(tr("gold"));
+    ui::rename(Image1[index], tr("chest %1: gold").arg(index + 1));
     ++FindCount;
     win_ = treasure::winFor(stake_, FindCount);
     showWin(win_);
     enter(State::Found);
+    tell(ui::Happening::Kind::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(win_),
+         Image1[index]);
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     ui::setTag(Image1[index], QString::number(treasure::FoundCode));
+    // The question is read with its buttons: a screen reader reads the words of the panel the
+    // focus enters, and the focus goes to Yes.
     Picture2->show();
     enter(State::Question);
 }
 
 ui::Play Takara::findEmpty(int index)
 {
+    lastChest_ = index;
     Image1[index]->setPicture(Image3->picture());
-    Image1[index]->setAccessibleDescription(tr("empty"));
+    ui::rename(Image1[index], tr("chest %1: empty").arg(index + 1));
     enter(State::Lost);
+    tell(ui::Happening::Kind::Empty, tr("chest %1: empty").arg(index + 1), Image1[index]);
     co_await pause(ChestPause);
     Picture1->show();
     co_await pause(BannerPause);
@@ -191,6 +202,25 @@ void Takara::Command5_Click()
     win_ = 0;
     showWin(0);
     saveCredit();
+}
+
+QWidget *Takara::nextControl() const
+{
+    switch (state_) {
+    case State::Question:
+        return Command4;
+    case State::Hint:
+        return Command6;
+    case State::Hunting:
+        // The next chest still closed after the one opened last.
+        for (int step = 1; step <= treasure::Chests; ++step) {
+            const int i = (lastChest_ + step) % treasure::Chests;
+            if (treasure::chestOf(ui::tagNumber(Image1[i])) != Chest::Found) return Image1[i];
+        }
+        return Image1[0];
+    default:
+        return GameWindow::nextControl();
+    }
 }
 
 // A click on the window's background, or on a chest while the chests are disabled.

@@ -47,6 +47,7 @@ private:
     void closeChests();
     void showStake(std::int64_t stake);
     QCursor glass() const;
+    QWidget *nextControl() const override;
 
     std::array<ui::Picture *, treasure::Chests> Image1{};
     ui::Picture *Image2 = nullptr; // picture stores: gold chest, empty chest, closed chest
@@ -55,6 +56,9 @@ private:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr; // Yes
+    QPushButton *Command5 = nullptr; // No
+    QPushButton *Command6 = nullptr; // Ｏ Ｋ
     ui::Label *Label1 = nullptr;     // the bet box
     ui::Label *Label6 = nullptr;     // the next factor
     ui::Picture *Picture1 = nullptr; // the losing banner
@@ -63,6 +67,7 @@ private:
 
     std::unique_ptr<cBingoGo> ChestDraw;
     int FindCount = 0;
+    int lastChest_ = -1; // the chest opened last, where the search for the next closed one starts
     std::int64_t stake_ = 0; // shown in the bet box
     std::int64_t win_ = 0;   // shown in the WIN box while a find stands
     treasure::State state_ = treasure::State::Idle;

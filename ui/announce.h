@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "happening.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+// A status line of no size at the top-left corner of a window, holding the one notice through
+// which the window speaks to a screen reader. Orca 43 speaks a notification as it is shown
+// (inside a status bar without saying "notification"); it passes over name and text changes of
+// objects that do not have the focus, and Qt 6.4 sends a name change in a form Orca cannot
+// speak. So the notice is hidden, given its new words and shown again.
+class Notice : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class StatusLine : public QWidget
+{
+    Q_OBJECT
+public:
+    // The line of a window, made on first use.
+    static StatusLine *of(QWidget *window);
+
+    void speak(const QString &words);
+    // The words spoken last, and those of the last settled play.
+    QString spoken() const;
+    // The words of the last settled play: its settlement and the outcome told before it.
+    QString lastResult() const { return result_; }
+    void setLastResult(const QString &words) { result_ = words; }
+    QString lastOutcome() const { return outcome_; }
+    void setLastOutcome(const QString &words) { outcome_ = words; }
+
+private:
+    explicit StatusLine(QWidget *window);
+    Notice *notice_;
+    QString result_, outcome_;
+};
+
+// The presentation of what happens for a screen reader. What a window tells in one turn of the
+// event loop is joined and spoken once, after the window has shown it and after the focus has
+// moved to where the player acts next (ui/focus.h): a reel's stop and the settlement that
+// follows in the same moment are heard as one sentence, and after the focus's own words.
+// Animation steps are not spoken; a stake is spoken with the box that shows it and the new
+// balance ("stake 3, CREDIT 97"); a settlement as "WIN 10, CREDIT 108" (where the window has a
+// WIN box; "CREDIT 50" where it has none). The last settled play can be heard again (Repeat).
+class Announcer : public QObject, public Presenter
+{
+    Q_OBJECT
+public:
+    void present(QWidget *window, const Happening &happening) override;
+
+    // The words for a happening on its own ("" for one that is not spoken).
+    static QString words(const Happening &happening);
+
+private:
+    struct Pending
+    {
+        QPointer<QWidget> window;
+        std::vector<Happening> told;
+    };
+    void flush();
+    std::vector<Pending> pending_;
+};
+
+} // namespace ui
