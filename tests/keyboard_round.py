@@ -171,40 +171,55 @@ def saved_state():
         return None
 
 
-# What a step waits for: the play's settlement, or the content of the chest just opened.
-SETTLED, OPENED = "=settled", "=opened"
+# What a step waits for: the play's settlement, the content of the chest just opened, or (for a
+# player who listens) the words that answer the last key pressed: a stake, the cards turned.
+SETTLED, OPENED, HEARD = "=settled", "=opened", "=heard"
+WAITS = (SETTLED, OPENED, HEARD)
+
+
+class T:
+    """A text of the program as the player reads it (tr), with its arguments (texts too)."""
+
+    def __init__(self, source, *args, context=None):
+        self.source, self.args, self.context = source, args, context
+
+    def __str__(self):
+        return tr(self.source, *(str(a) for a in self.args), context=self.context)
 
 
 class Game:
     """A game of the round: its menu button, window caption and stake, the steps of one play
     (control names, "?name" for a control pressed only when offered, or a wait), the control
-    that starts the play, and the one that leaves the window. Names are the program's source
-    texts, read in the player's language; a (text, n) pair fills in %1."""
+    that starts the play, and the one that leaves the window. Names are the program's texts,
+    read in the player's language: a plain string is looked up as it is, a T with its context
+    and arguments."""
 
     def __init__(self, button, caption, stake, steps, start="START", out="PLAY OUT"):
-        self.button, self.caption, self.stake = tr(button), caption, stake
-        self.steps = [s if s in (SETTLED, OPENED) else name(s) for s in steps]
+        self.button, self.caption, self.stake = tr(button, context="GameMain"), caption, stake
+        self.steps = [s if s in WAITS else name(s) for s in steps]
         self.start, self.out = name(start), name(out)
 
 
 def name(step):
-    optional = isinstance(step, str) and step.startswith("?")
-    if optional:
-        step = step[1:]
-    text = tr(*step) if isinstance(step, tuple) else tr(step)
-    return "?" + text if optional else text
+    if isinstance(step, T):
+        return str(step)
+    return "?" + tr(step[1:]) if step.startswith("?") else tr(step)
 
 
 GAMES = [
-    Game("スロット", "Slot Machine", 1, ["BET", "START", SETTLED]),
-    Game("ルーレット", "Roulette", 1, ["2", "START", SETTLED]),
-    Game("サイコロ", "Dice", 1, [("field %1", "A"), "START", SETTLED]),
-    Game("かぶ", "Oicyo Kabu", 1, ["BET", "START", "OK", SETTLED]),
-    Game("ドッグレース", "Dog Race", 1, ["１－２", "START", SETTLED]),
-    Game("マーク", "Mark", 1, ["BET", "START", SETTLED]),
-    Game("宝探し", "Treasure Hunting", 1, ["BET", "START", ("chest %1", 1), OPENED, "?No", SETTLED]),
-    Game("おまけ", "Premium", 50, ["50 BET", "STOP", SETTLED], start="50 BET", out="Close"),
-    Game("ビンゴ", "BINGO", 1, ["A", "START", SETTLED]),
+    Game("スロット", "Slot Machine", 1, ["BET", HEARD, "START", SETTLED]),
+    Game("ルーレット", "Roulette", 1, [T("bet on %1", 2, context="Roter"), HEARD, "START", SETTLED]),
+    Game("サイコロ", "Dice", 1, [T("field %1", "A", context="Dice"), HEARD, "START", SETTLED]),
+    Game("かぶ", "Oicyo Kabu", 1,
+         [T("BET hand %1", 1, context="Kabu"), HEARD, "START", HEARD, T("OK hand %1", 1, context="Kabu"),
+          SETTLED]),
+    Game("ドッグレース", "Dog Race", 1,
+         [T("bet on %1", T("%1 and %2", 1, 2, context="Dango"), context="Dango"), HEARD, "START", SETTLED]),
+    Game("マーク", "Mark", 1, ["BET", HEARD, "START", SETTLED]),
+    Game("宝探し", "Treasure Hunting", 1,
+         ["BET", HEARD, "START", T("chest %1", 1, context="Takara"), OPENED, "?No", SETTLED]),
+    Game("おまけ", "Premium", 50, ["50 BET", HEARD, "STOP", SETTLED], start="50 BET", out="Close"),
+    Game("ビンゴ", "BINGO", 1, [T("bet on card %1", "A", context="Bingo"), HEARD, "START", SETTLED]),
 ]
 
 
@@ -228,7 +243,9 @@ class Player:
         return bool(w and showing(w, tr("No")))
 
     def wait(self, game, what, seconds=90):
-        """Waits until the play got there (reached)."""
+        """Waits until the play got there (reached); hears nothing."""
+        if what == HEARD:
+            return True
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             if self.reached(game, what):
@@ -253,7 +270,7 @@ def play(player, games=GAMES):
         wait(f"{game.caption} open", lambda: window(game.caption))
         player.opened(game)
         for step in game.steps:
-            if step in (SETTLED, OPENED):
+            if step in WAITS:
                 player.wait(game, step)
             elif step.startswith("?"):
                 if focus_on(game.caption, step[1:], tabs=20):  # only when it is offered

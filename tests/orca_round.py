@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard round of the nine games (tests/keyboard_round.py) played under Orca, listening to
 what it speaks (its SPEECH OUTPUT lines, tests/orca_speech.py) as a blind player does: the round
-waits for the settlement to be spoken, decides on a chest by what is said of it, and checks per
-game that
-- the stake was spoken with the balance it left,
-- the outcome was spoken after START, and the payout and new balance at the settlement, the
-  balance being the one the settings file then holds;
-- nothing of a face-down card or a closed chest was spoken before it was shown;
-- Orca logged no error about the program's objects.
+waits for the settlement to be spoken and decides on a chest by what is said of it. Per game:
+- the stake is spoken with the balance it leaves;
+- the outcome is spoken after START (what the game shows: the flags on the pay line, the number,
+  the dice, the cards turned with the hands' totals, the twelve numbers drawn, the race, the
+  chest, the piece), and the settlement once, with the payout and the new balance, which is the
+  balance the settings file then holds;
+- nothing of a face-down card or a closed chest is spoken before it is shown;
+- Orca logs no error about the program's objects.
 Run inside tests/orca_session.sh. With --speak-log it prints what Orca spoke from START to each
 settlement."""
 import os
@@ -19,97 +20,140 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import keyboard_round as kr  # noqa: E402
 from orca_speech import Log  # noqa: E402
 
-tr, tr_pattern = kr.tr, kr.tr_pattern
+tr = kr.tr
 log = Log(os.environ["ORCA_LOG"])
 speak_log = "--speak-log" in sys.argv
-
-# The settlement as the frame tells it, and the balance alone (a stake's words end with it; a
-# window without a WIN box settles with it).
-SETTLEMENT = re.compile(tr_pattern("WIN %1, CREDIT %2", context="ui::Announcer"))
-BALANCE = re.compile(tr_pattern("CREDIT %1", context="ui::Announcer"))
-
-# What tells each game's outcome, in the program's words: one of these must be spoken between
-# START and the settlement.
-OUTCOMES = {
-    "Slot Machine": [],
-    "Roulette": [],
-    "Dice": [],
-    "Oicyo Kabu": [],
-    "Dog Race": [],
-    "Mark": [],
-    "Treasure Hunting": [],
-    "Premium": [],
-    "BINGO": [],
-}
+NUMBER = r"(\d+)"
 
 
-def words_re(*words):
-    """Any of the words as a word of its own (Japanese has no blanks between words)."""
-    alternatives = "|".join(re.escape(w) for w in words)
-    return re.compile(rf"(?<![A-Za-z])(?:{alternatives})(?![A-Za-z])")
+def said(source, *parts, context=None):
+    """A regular expression for a text of the program in the player's language, its %1, %2 ...
+    standing for the given expressions (a number where none is given)."""
+    text = tr(source, context=context)
+    pieces = re.split(r"(%\d)", text)
+    out = ""
+    for p in pieces:
+        if re.fullmatch(r"%\d", p):
+            i = int(p[1:]) - 1
+            out += parts[i] if i < len(parts) else NUMBER
+        else:
+            out += re.escape(p)
+    return out
 
 
-# A card's face as a reader names it ("heart 7"), and the content of a chest.
+def any_of(*texts):
+    return "(?:" + "|".join(re.escape(t) for t in texts) + ")"
+
+
+# The settlement as the frame tells it, and the balance alone (the end of a stake's words; the
+# settlement of a window without a WIN box).
+SETTLEMENT = re.compile(said("WIN %1, CREDIT %2", context="ui::Announcer"))
+BALANCE = re.compile(said("CREDIT %1", context="ui::Announcer"))
+
+# A card's face as a reader names it ("heart 7"), the content of a chest, a chest.
 SUITS = [tr(s, context="cards") for s in ("heart", "club", "diamond", "spade")]
-RANKS = ["A", "J", "Q", "K", "10"] + [str(n) for n in range(2, 10)]
-FACE = re.compile(
-    tr_pattern("%1 %2", context="cards")
-    .replace(r"(\d+)", "(?:" + "|".join(re.escape(s) for s in SUITS) + ")", 1)
-    .replace(r"(\d+)", "(?:" + "|".join(RANKS) + r")(?![0-9])", 1)
-)
-CONTENT = words_re(tr("gold", context="Takara"), tr("empty", context="Takara"))
-CHEST = re.compile(tr_pattern("chest %1", context="Takara"))
+RANK = r"(?:A|J|Q|K|10|[2-9])(?![0-9])"
+FACE_TEXT = said("%1 %2", any_of(*SUITS), RANK, context="cards")
+FACE = re.compile(FACE_TEXT)
+CONTENT = re.compile(any_of(tr("gold", context="Takara"), tr("empty", context="Takara")))
+CHEST = re.compile(said("chest %1", context="Takara"))
+
+
+def hand(h):
+    return re.escape(tr("hand %1", h, context="Kabu"))
+
+
+FLAG = any_of(*(tr(f, context="Slot") for f in
+                ("flag of Japan", "flag of the USA", "flag of the UK", "flag of Germany")))
+COMMA_SLOT = re.escape(tr(", ", context="Slot"))
+BANNER = any_of("WIN!!", "LOST!")
+
+# What tells each game's outcome: every group must be heard between START and the settlement
+# (one of its expressions). Bingo's twelve draws are counted apart.
+OUTCOMES = {
+    "Slot Machine": [[FLAG + COMMA_SLOT + FLAG + COMMA_SLOT + FLAG]],
+    "Roulette": [[said("roulette %1", context="Roter")]],
+    "Dice": [[said("dice %1 and %2", context="Dice")]],
+    "Oicyo Kabu": [
+        [said("%1: %2, total %3", hand(1), FACE_TEXT, NUMBER, context="Kabu")],
+        [said("%1: %2, total %3", re.escape(tr("dealer", context="Kabu")), FACE_TEXT, NUMBER,
+              context="Kabu")],
+        [said("%1 %2", hand(1), any_of("WIN", "PUSH", "LOST"), context="Kabu"),
+         said("the dealer takes all", context="Kabu")],
+    ],
+    "Dog Race": [[said("race: %1 and %2", context="Dango")]],
+    "Mark": [[said("card %1: %2", str(k), FACE_TEXT, context="Card")] for k in (1, 2, 3)]
+    + [[BANNER]],
+    "Treasure Hunting": [[said("chest %1: gold, WIN %2", "1", NUMBER, context="Takara"),
+                          said("chest %1: empty", "1", context="Takara")]],
+    "Premium": [[said("piece %1", context="Winner")]],
+    "BINGO": [[BANNER]],
+}
+BINGO_CALL = re.compile(said("number %1", context="Bingo"))
+# Words that Orca speaks as a notification is shown: the program's announcements.
+ANNOUNCED = "object:state-changed:showing notification"
 
 
 class Listener(kr.Player):
+    """The round's player who listens: waits for the words, and checks them when it leaves."""
+
     def __init__(self):
         self.heard = []  # per game: (caption, the lines from START to the settlement)
-        self.failures = kr.failures
+        self.since = 0  # where the log stood as the last game ended: this game's part begins
 
     def fail(self, game, what):
-        self.failures.append(f"{game.caption}: {what}")
+        kr.failures.append(f"{game.caption}: {what}")
 
     def opened(self, game):
         super().opened(game)
         self.opened_at = log.mark()
-        self.start_at = None
-        self.chest_at = None
+        self.start_at = self.pressed_at = self.chest = None
+        self.presses = []  # where the log stood as each step was pressed
         self.settlement = None
-        self.staked = False
         # Faces already on the table when the window opens (Oicho-Kabu's first cards).
         w = kr.window(game.caption)
-        self.faces_up = {o.name for o in kr.walk(w) if FACE.fullmatch(o.name or "")
+        self.faces_up = {o.name for o in kr.walk(w) if FACE.search(o.name or "")
                          and o.getState().contains(kr.pyatspi.STATE_SHOWING)} if w else set()
 
     def pressing(self, game, step):
+        self.last_step = step
+        self.pressed_at = log.mark()
+        self.presses.append(self.pressed_at)
         if step == game.start and self.start_at is None:
-            self.start_at = log.mark()
+            self.start_at = self.pressed_at
         if CHEST.fullmatch(step):
-            self.chest_at = (log.mark(), step)
+            self.chest = (self.pressed_at, step)
 
     def wait(self, game, what, seconds=90):
-        since = self.chest_at[0] if what == kr.OPENED else (self.start_at or self.opened_at)
+        if what == kr.HEARD:
+            if not self.listen(game, lambda l: l.cause == ANNOUNCED, what, 20):
+                self.fail(game, f"nothing was announced after {self.last_step!r}")
+            return True
         if what == kr.OPENED:
-            found = self.listen(game, since, lambda l: CONTENT.search(l.text), kr.OPENED, seconds)
-            if not found:
+            if not self.listen(game, lambda l: CONTENT.search(l.text), what, seconds):
                 self.fail(game, "the opened chest's content was never spoken")
                 return super().wait(game, what, seconds)
             return True
-        pattern = BALANCE if game.caption == "Premium" else SETTLEMENT
-        found = self.listen(game, since, lambda l: pattern.search(l.text), kr.SETTLED, seconds)
-        if not found:
+        self.settlement = self.listen(game, self.settles(game), what, seconds)
+        if not self.settlement:
             self.fail(game, "the settlement was never spoken")
             return super().wait(game, what, seconds)
-        self.settlement = found
         return True
 
-    def listen(self, game, since, heard, what, seconds, grace=5):
-        """The first line from entry `since` on that is heard(), waiting as long as the play
-        runs: at most `seconds`, and `grace` seconds once the window shows that the play got
-        there without the words (the settings file saved, the question shown)."""
+    @staticmethod
+    def settles(game):
+        """Whether a line spoken after the last press tells the settlement (in Premium, which
+        has no WIN box, the balance alone)."""
+        pattern = BALANCE if game.caption == "Premium" else SETTLEMENT
+        return lambda line: pattern.search(line.text)
+
+    def listen(self, game, heard, what, seconds, grace=5):
+        """The first line since the last press that is heard(), waiting as long as the play runs:
+        at most `seconds`, and `grace` seconds once the window shows that the play got there
+        without the words (the settings file saved, the question shown)."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            found = [l for l in log.speech(since) if heard(l)]
+            found = [line for line in log.speech(self.pressed_at) if heard(line)]
             if found:
                 return found[0]
             if self.reached(game, what):
@@ -121,50 +165,90 @@ class Listener(kr.Player):
         start = self.start_at or self.opened_at
         lines = log.speech(start)
         end = self.settlement.index if self.settlement else (lines[-1].index if lines else start)
-        played = [l for l in lines if l.index <= end]
+        played = [line for line in lines if line.index <= end]
         self.heard.append((game.caption, played))
         self.check_stake(game, before)
         if self.settlement:
             self.check_settlement(game, before, after, played)
-        self.check_secrets(game)
-        for e in log.errors(self.opened_at, about=kr.APP):
+        if game.caption in ("Mark", "Oicyo Kabu"):
+            self.check_faces(game)
+        if game.caption == "Treasure Hunting":
+            self.check_chests(game)
+        self.check_announced(game)
+        for e in log.errors(self.since, about=kr.APP):
             self.fail(game, f"Orca logged: {e.splitlines()[0]}")
+        self.since = log.mark()
 
     def check_stake(self, game, before):
+        """The first step stakes: what is spoken until the next step is pressed must tell the
+        balance it left."""
         staked = before - game.stake
-        lines = log.speech(self.opened_at)
-        if not any(int(n) == staked for l in lines for n in BALANCE.findall(l.text)):
+        until = self.presses[1] if len(self.presses) > 1 else None
+        spoken = [int(n) for line in log.speech(self.presses[0]) if until is None or line.index < until
+                  for n in BALANCE.findall(line.text)] if self.presses else []
+        if staked not in spoken:
             self.fail(game, f"the stake's new balance {staked} was never spoken")
 
     def check_settlement(self, game, before, after, played):
         m = SETTLEMENT.search(self.settlement.text)
-        win, credit = (int(m.group(1)), int(m.group(2))) if m else (0, int(BALANCE.findall(self.settlement.text)[-1]))
+        win = int(m.group(1)) if m else 0
+        credit = int(m.group(2)) if m else int(BALANCE.findall(self.settlement.text)[-1])
         if credit != after:
             self.fail(game, f"spoken CREDIT {credit}, but the settings file holds {after}")
         if credit != before - game.stake + win:
             self.fail(game, f"spoken WIN {win}, CREDIT {credit} after a stake of {game.stake} from {before}")
-        outcomes = [re.compile(tr_pattern(s, context=c)) for s, c in OUTCOMES.get(game.caption, [])]
-        told = [l.text for l in played]
-        if outcomes and not any(p.search(t) for p in outcomes for t in told):
-            self.fail(game, f"no outcome spoken between START and the settlement: {told}")
+        again = [line.text for line in log.speech(self.pressed_at) if self.settles(game)(line)]
+        if len(again) != 1:
+            self.fail(game, f"the settlement spoken {len(again)} times: {again}")
+        told = [line.text for line in played]
+        for group in OUTCOMES[game.caption]:
+            if not any(re.search(p, t) for p in group for t in told):
+                self.fail(game, f"no outcome like {group[0]!r} spoken after START: {told}")
+        if game.caption == "BINGO":
+            numbers = {n for t in told for n in BINGO_CALL.findall(t)}
+            if len(numbers) != 12:
+                self.fail(game, f"{len(numbers)} numbers called, not 12: {sorted(numbers, key=int)}")
 
-    def check_secrets(self, game):
-        """A card's face is spoken only once the card shows it (Orca received its showing, or it
-        lay face up when the window opened); a chest's content only once the player opened it,
-        and only of the chest opened."""
+    def check_announced(self, game):
+        """Every notification shown that Orca received was spoken after it: none dropped in a
+        flood of events (Orca prunes its queue past 50 events), none read only after the next
+        words had replaced its own. (Orca names an object in its log as it reads it, so a
+        notification it read late is named with the words it held then.)"""
+        spoken = [line for line in log.speech(self.since) if line.cause == ANNOUNCED]
+        for i, kind, role, words, up in log.events(self.since):
+            if kind != "object:state-changed:showing" or role != "notification" or not up or not words:
+                continue
+            cut = words.endswith(" (...) ")  # Orca cuts a long object short in its event lines
+            words = words[: -len(" (...) ")] if cut else words
+            said_ = next((line for line in spoken if line.index > i and (
+                line.text.startswith(words) if cut else line.text.rstrip(".。 ") == words.rstrip(".。 "))), None)
+            if said_ is None:
+                self.fail(game, f"a notification shown was never spoken ({words!r} as Orca read it)")
+            else:
+                spoken.remove(said_)
+
+    def check_faces(self, game):
+        """A card's face is spoken only once the card shows it: it lay face up when the window
+        opened, or Orca had received its box's showing before."""
         shown = set(self.faces_up)
-        events = {i: name for i, kind, _, name, up in log.events(self.opened_at)
-                  if kind == "object:state-changed:showing" and up == 1}
+        showing = [(i, name) for i, kind, _, name, up in log.events(self.opened_at)
+                   if kind == "object:state-changed:showing" and up == 1 and FACE.search(name)]
         for line in log.speech(self.opened_at):
-            shown.update(n for i, n in events.items() if i < line.index)
+            shown.update(name for i, name in showing if i < line.index)
             for face in FACE.findall(line.text):
-                if not any(face in n for n in shown):
-                    self.fail(game, f"'{face}' spoken before the card was shown: {line.text!r}")
-            if CONTENT.search(line.text):
-                if not self.chest_at or line.index < self.chest_at[0]:
-                    self.fail(game, f"a chest's content spoken before a chest was opened: {line.text!r}")
-                elif {m.group(0) for m in CHEST.finditer(line.text)} - {self.chest_at[1]}:
-                    self.fail(game, f"the content of a closed chest spoken: {line.text!r}")
+                if not any(face in name for name in shown):
+                    self.fail(game, f"{face!r} spoken before its card was shown: {line.text!r}")
+
+    def check_chests(self, game):
+        """A chest's content is spoken only once the player opened it, and only of the chest
+        opened."""
+        for line in log.speech(self.opened_at):
+            if not CONTENT.search(line.text):
+                continue
+            if not self.chest or line.index < self.chest[0]:
+                self.fail(game, f"a chest's content spoken before a chest was opened: {line.text!r}")
+            elif {m.group(0) for m in CHEST.finditer(line.text)} - {self.chest[1]}:
+                self.fail(game, f"the content of a closed chest spoken: {line.text!r}")
 
 
 def main():
@@ -173,8 +257,8 @@ def main():
     if speak_log:
         for caption, lines in listener.heard:
             print(f"{caption}:")
-            for l in lines:
-                print(f"  {l.stamp()}  {l.text}")
+            for line in lines:
+                print(f"  {line.stamp()}  {line.text}")
     for f in kr.failures:
         print("FAIL:", f)
     print(f"{len(kr.GAMES)} games played under Orca ({kr.LANGUAGE or 'as written'}), {len(kr.failures)} faults")

@@ -13,8 +13,8 @@
 #       settings file) and ARCADE_PID in its environment; tests/orca_speech.py reads the log.
 #       The program and Orca get the caller's language (LANGUAGE, LANG; LC_ALL is passed on too).
 #   orca_session.sh --speak-log PROGRAM
-#       plays one round of the nine games by keyboard, in Japanese and in English, and prints
-#       what Orca spoke from START to each game's settlement.
+#       plays one round of the nine games by keyboard, in Japanese and in English (the test
+#       e2e_orca.sh), and prints what Orca spoke from START to each game's settlement.
 #
 # Exits with 77 when the screen reader cannot start here (no Orca or speech-dispatcher, or Orca
 # does not come up), telling why.
@@ -23,19 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 skip=77
 
 if [ "${1:-}" = --speak-log ]; then
-  program=$2
-  status=0
-  for language in ja en; do
-    echo "== $language"
-    if [ "$language" = ja ]; then
-      env -u LC_ALL -u LC_MESSAGES LANGUAGE=ja LANG=ja_JP.UTF-8 \
-        bash "$0" "$program" /usr/bin/python3 "$here/orca_round.py" --speak-log || status=$?
-    else
-      env -u LC_ALL -u LC_MESSAGES LANGUAGE=en LANG=en_US.UTF-8 \
-        bash "$0" "$program" /usr/bin/python3 "$here/orca_round.py" --speak-log || status=$?
-    fi
-  done
-  exit $status
+  exec bash "$here/e2e_orca.sh" "$2"
 fi
 
 # The part that runs inside the private D-Bus session: the accessibility bus, speech, Orca, the
