@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -53,6 +52,14 @@ bool nativeWayland()
 // The shadow's width of the window manager's frames, once a window has shown it (see ComeBack).
 std::optional<int> seenShadow;
 
+// The connection to the X server, when the windows are X11 windows.
+xcb_connection_t *xConnection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // A reply of the X server, freed as the protocol library asks.
 template <class Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> XReply<Reply> xReply(Reply *r)
@@ -71,10 +78,9 @@ struct XPlace
 };
 std::optional<XPlace> xPlace(const QWidget *w)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = xConnection();
     const QWindow *window = w->windowHandle();
-    if (!x11 || !window || !window->handle()) return {};
-    xcb_connection_t *c = x11->connection();
+    if (!c || !window || !window->handle()) return {};
     const auto id = xcb_window_t(window->winId());
     const auto tree = xReply(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
     if (!tree) return {};
@@ -103,10 +109,9 @@ std::optional<XPlace> xPlace(const QWidget *w)
 // saying so to the window, and only this brings the window back to its size and its place.
 void askNotMaximised(const QWidget *w)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = xConnection();
     const QWindow *window = w->windowHandle();
-    if (!x11 || !window || !window->handle()) return;
-    xcb_connection_t *c = x11->connection();
+    if (!c || !window || !window->handle()) return;
     const auto atom = [c](const char *name) {
         const auto r = xReply(xcb_intern_atom_reply(
             c, xcb_intern_atom(c, false, uint16_t(qstrlen(name)), name), nullptr));
@@ -190,6 +195,11 @@ public:
         switch (e->type()) {
         case QEvent::Show:
             watchRequests(w);
+            forced_ = {};
+            break;
+        case QEvent::Move:
+            forced_ =
+                {}; // the window manager placed the window anew: whatever it forces next is new
             break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
@@ -238,11 +248,10 @@ private:
         }
         if (lifted_ || answering_ || !normal(w) || w->size() == client_) return;
         // Another size forced on the window without a state: it is resized back. A window
-        // manager that answers at once with the same size again insists (a tiling one): the
-        // window keeps that size, its design covered beyond.
-        if (w->size() == forced_ && answered_.isValid() && !answered_.hasExpired(1000)) return;
+        // manager that answers with the same size again, where it is, insists (a tiling one):
+        // the window keeps that size, its design covered beyond.
+        if (w->size() == forced_) return;
         forced_ = w->size();
-        answered_.start();
         askNotMaximised(w);
         QMetaObject::invokeMethod(
             w,
@@ -273,8 +282,7 @@ private:
     QPointer<QWindow> watched_;
     bool lifted_ = false;
     bool answering_ = false;
-    QSize forced_;
-    QElapsedTimer answered_;
+    QSize forced_; // the size last forced on the window and answered
     QPointer<Beyond> beyond_;
 };
 
