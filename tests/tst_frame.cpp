@@ -85,10 +85,12 @@ private slots:
         QTest::addColumn<int>("shadow"); // -1: none
         QTest::newRow("weston: 32 px") << QPoint(506, 399) << QPoint(474, 367) << 32;
         QTest::newRow("no shadow") << QPoint(506, 399) << QPoint(506, 399) << 0;
-        QTest::newRow("a title bar and a border (openbox)") << QPoint(506, 399) << QPoint(505, 378) << -1;
+        QTest::newRow("a title bar and a border (openbox)")
+            << QPoint(506, 399) << QPoint(505, 378) << -1;
         QTest::newRow("moved by the player since") << QPoint(506, 399) << QPoint(300, 120) << -1;
         QTest::newRow("wider than any shadow") << QPoint(506, 399) << QPoint(406, 299) << -1;
-        QTest::newRow("the frame past the asked place") << QPoint(506, 399) << QPoint(510, 403) << -1;
+        QTest::newRow("the frame past the asked place")
+            << QPoint(506, 399) << QPoint(510, 403) << -1;
     }
     void shadowWidthAndComingBack()
     {
