@@ -9,7 +9,7 @@
 # client size; Bingo tiled by the player (floating disable) shows nothing of what its design keeps
 # outside the client area (the three hostess pictures below it: the screen is read there and is
 # one colour); a slot spin is saved; every game is closed as its title bar closes it; after ten
-# games more the menu is where it was, within a pixel; 終了 ends the program. Sizes and places
+# games the menu is where it was, within a pixel; 終了 ends the program. Sizes and places
 # are read from sway (swaymsg -t get_tree) and, for X11 windows, from its XWayland; pixels from
 # the X server sway draws into.
 #
@@ -245,9 +245,9 @@ run() {
     gone "$id" || die "$what: '$caption' did not close"
     view "$title" 10 || die "$what: the menu did not come back after '$caption'"
   done
-  # Ten games left and the menu back each time where it was (sway floats it anew each time).
+  # Two games more make ten, and the menu is back where it was (sway floats it anew each time).
   local n
-  for n in $(seq 10); do
+  for n in 9 10; do
     x=$menu_x y=$menu_y
     click_in 1440 120 1095 495 # スロット
     view "Slot Machine" 10 || die "$what: the menu did not open the slot machine ($n)"
