@@ -298,16 +298,35 @@ echo "under XWayland: Bingo after a double-click on its title bar: $(client_geom
 check "nothing of Bingo shows where its hostess pictures lie ($colours colours)" [ "$colours" = 1 ]
 press_until_hidden "$bingo" 6840 4560 1095 375 10 || fail "PLAY OUT did not leave Bingo"
 
-# Ten games, and the menu back each time where it was: weston shows a window shown again by its
-# frame's shadow's corner, 32 px up and left, unless the program makes it anew where weston puts
-# it back.
+# Ten games (the eight fixed ones, each at its design size, and the slot machine twice more), and
+# the menu back each time where it was: weston shows a window shown again by its frame's shadow's
+# corner, 32 px up and left, unless the program makes it anew where weston puts it back.
+# Caption|menu button|leave button|client size.
+fixed_games=(
+  "BINGO|120 120 1095 495|6840 4560 1095 375|583 337"
+  "Treasure Hunting|120 840 1095 495|5040 3720 1215 375|445 283"
+  "Roulette|1440 840 1095 495|4680 240 1095 495|398 376"
+  "Dice|120 1560 1095 495|8760 360 1095 495|661 361"
+  "Oicyo Kabu|1440 1560 1095 495|7080 240 1095 495|554 361"
+  "Dog Race|120 2280 1095 495|7080 2760 1095 495|554 225"
+  "Premium|2760 120 1095 375|4680 120 1215 495|401 282"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+)
 menu=$(find_window "$title" 10) || die "the menu did not come back after Bingo"
 menu_at=$(client_geometry "$menu")
-for n in $(seq 10); do
-  press_at "$menu" 1440 120 1095 495 # スロット
-  slot=$(find_window "Slot Machine") || die "no slot machine ($n)"
-  press_until_hidden "$slot" 240 3120 1095 495 10 || die "PLAY OUT did not leave ($n)"
-  menu=$(find_window "$title" 10) || die "the menu did not come back ($n)"
+for entry in "${fixed_games[@]}"; do
+  IFS='|' read -r caption rect leave size <<<"$entry"
+  # shellcheck disable=SC2086
+  press_at "$menu" $rect
+  game=$(find_window "$caption") || die "the menu did not open '$caption' under XWayland"
+  read -r _ _ gw gh <<<"$(client_geometry "$game")"
+  echo "under XWayland: $caption, client $gw x $gh"
+  check "under XWayland $caption is $size, not $gw x $gh" [ "$gw $gh" = "$size" ]
+  # shellcheck disable=SC2086
+  press_until_hidden "$game" $leave 10 || die "'$caption' was not left under XWayland"
+  menu=$(find_window "$title" 10) || die "the menu did not come back after '$caption'"
   for _ in $(seq 50); do near "$(client_geometry "$menu")" "$menu_at" && break; sleep 0.1; done
 done
 echo "under XWayland: the menu after ten games at $(client_geometry "$menu") (before: $menu_at)"
