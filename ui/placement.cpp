@@ -198,8 +198,8 @@ public:
             forced_ = {};
             break;
         case QEvent::Move:
-            forced_ =
-                {}; // the window manager placed the window anew: whatever it forces next is new
+            // The window manager placed the window anew: whatever it forces next is new.
+            forced_ = {};
             break;
         case QEvent::Resize:
         case QEvent::WindowStateChange:
