@@ -11,7 +11,9 @@
 # played and saved; every game is left by its title bar's close button; About and Help open
 # beside the menu and 終了 ends the program with them.
 # Under XWayland: the windows are X11 windows, About's client area keeps O K whole although
-# weston reports its shadow as frame, and a spin is played and saved.
+# weston reports its shadow as frame, a spin is played and saved, a double-click on a title bar
+# (weston maximises) leaves a fixed window as it was, and after ten games the menu is where it
+# was.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11.sh"
@@ -235,6 +237,101 @@ check "a spin under XWayland is saved: CREDIT $saved after $before" \
 echo "under XWayland: menu $mw x $mh, About's client $about_h px high, CREDIT $saved after a spin"
 press_until_hidden "$slot" 240 3120 1095 495 10 || fail "PLAY OUT did not leave under XWayland"
 menu=$(find_window "$title" 10) || die "the menu did not come back under XWayland"
+
+# client_geometry WINDOW: "left top width height" of the window's client area.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2}
+    /Height:/ {h = $2} END {print x, y, w, h}' <<<"$info"
+}
+# near "X Y ..." "X Y ...": whether two places (and sizes) are within a pixel of each other.
+near() {
+  local a=($1) b=($2) i
+  [ ${#a[@]} = ${#b[@]} ] || return 1
+  for i in "${!a[@]}"; do
+    [ $((a[i] - b[i])) -le 1 ] && [ $((b[i] - a[i])) -le 1 ] || return 1
+  done
+}
+# double_click_title WINDOW: a double-click on weston's title bar, above the client area.
+double_click_title() {
+  local x y
+  read -r x y _ <<<"$(client_geometry "$1")"
+  xdotool mousemove $((x + 60)) $((y - 13)) click --repeat 2 --delay 80 1
+}
+# stays_at WINDOW GEOMETRY: the window shows that geometry, within a pixel, ten looks in a row
+# (a window manager's resize and the program's answer have come and gone).
+stays_at() {
+  local n=0
+  for _ in $(seq 60); do
+    if near "$(client_geometry "$1")" "$2"; then n=$((n + 1)); else n=0; fi
+    [ "$n" -ge 10 ] && return 0
+    sleep 0.1
+  done
+  echo "window $1 is at $(client_geometry "$1"), not $2" >&2
+  return 1
+}
+
+# Weston's title bar maximises a window on a double-click without telling the window it is
+# maximised: Mark, whose border is sizable, grows (so the double-click is taken here); a fixed
+# window goes back to its size and place, and where Bingo's hostess pictures would lie below its
+# client area the screen is one colour.
+press_at "$menu" 1440 2280 1095 495 # マーク
+mark=$(find_window "Mark") || die "no Mark under XWayland"
+mark_was=$(client_geometry "$mark")
+double_click_title "$mark"
+grown() { ! near "$(client_geometry "$mark")" "$mark_was"; }
+for _ in $(seq 50); do grown && break; sleep 0.1; done
+check "a double-click on weston's title bar maximises Mark ($mark_was, then $(client_geometry "$mark"))" grown
+press_until_hidden "$mark" 5400 2640 1095 495 10 || fail "PLAY OUT did not leave Mark"
+menu=$(find_window "$title" 10) || die "the menu did not come back after Mark"
+press_at "$menu" 120 120 1095 495 # ビンゴ
+bingo=$(find_window "BINGO") || die "no Bingo under XWayland"
+bingo_was=$(client_geometry "$bingo")
+double_click_title "$bingo"
+check "after a double-click on its title bar Bingo is as it was, $bingo_was" stays_at "$bingo" "$bingo_was"
+read -r bx by _ <<<"$(client_geometry "$bingo")"
+DISPLAY=$xdisplay xdotool mousemove 5 5
+DISPLAY=$xdisplay import -window root -crop "345x115+$((bx + 32))+$((by + 392))" +repage "$work/area.png"
+colours=$(convert "$work/area.png" -format '%k' info:)
+echo "under XWayland: Bingo after a double-click on its title bar: $(client_geometry "$bingo"); where the hostess pictures lie: $colours colour(s)"
+check "nothing of Bingo shows where its hostess pictures lie ($colours colours)" [ "$colours" = 1 ]
+press_until_hidden "$bingo" 6840 4560 1095 375 10 || fail "PLAY OUT did not leave Bingo"
+
+# Ten games (the eight fixed ones, each at its design size, and the slot machine twice more), and
+# the menu back each time where it was: weston shows a window shown again by its frame's shadow's
+# corner, 32 px up and left, unless the program makes it anew where weston puts it back.
+# Caption|menu button|leave button|client size.
+fixed_games=(
+  "BINGO|120 120 1095 495|6840 4560 1095 375|583 337"
+  "Treasure Hunting|120 840 1095 495|5040 3720 1215 375|445 283"
+  "Roulette|1440 840 1095 495|4680 240 1095 495|398 376"
+  "Dice|120 1560 1095 495|8760 360 1095 495|661 361"
+  "Oicyo Kabu|1440 1560 1095 495|7080 240 1095 495|554 361"
+  "Dog Race|120 2280 1095 495|7080 2760 1095 495|554 225"
+  "Premium|2760 120 1095 375|4680 120 1215 495|401 282"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+  "Slot Machine|1440 120 1095 495|240 3120 1095 495|273 250"
+)
+menu=$(find_window "$title" 10) || die "the menu did not come back after Bingo"
+menu_at=$(client_geometry "$menu")
+for entry in "${fixed_games[@]}"; do
+  IFS='|' read -r caption rect leave size <<<"$entry"
+  # shellcheck disable=SC2086
+  press_at "$menu" $rect
+  game=$(find_window "$caption") || die "the menu did not open '$caption' under XWayland"
+  read -r _ _ gw gh <<<"$(client_geometry "$game")"
+  echo "under XWayland: $caption, client $gw x $gh"
+  check "under XWayland $caption is $size, not $gw x $gh" [ "$gw $gh" = "$size" ]
+  # shellcheck disable=SC2086
+  press_until_hidden "$game" $leave 10 || die "'$caption' was not left under XWayland"
+  menu=$(find_window "$title" 10) || die "the menu did not come back after '$caption'"
+  for _ in $(seq 50); do near "$(client_geometry "$menu")" "$menu_at" && break; sleep 0.1; done
+done
+echo "under XWayland: the menu after ten games at $(client_geometry "$menu") (before: $menu_at)"
+check "the menu comes back where it was after ten games, within 1 px: $(client_geometry "$menu"), not $menu_at" \
+  near "$(client_geometry "$menu")" "$menu_at"
 press_exit "$menu" || die "終了 did not end the program under XWayland"
 
 summary

@@ -4,10 +4,12 @@
 #include "testing.h"
 
 #include "ui/placement.h"
+#include "ui/widgets.h"
 
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -71,6 +73,74 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(bool, plausible);
         QCOMPARE(ui::plausibleFrame(frame), plausible);
+    }
+
+    // Under a window manager that shows a window again by its shadow's corner (weston's
+    // XWayland), the shadow's width is read from where a window was asked to show its frame and
+    // where its frame window came to be; the window is made again where that puts it back.
+    void shadowWidthAndComingBack_data()
+    {
+        QTest::addColumn<QPoint>("asked");
+        QTest::addColumn<QPoint>("frameWindow");
+        QTest::addColumn<int>("shadow"); // -1: none
+        QTest::newRow("weston: 32 px") << QPoint(506, 399) << QPoint(474, 367) << 32;
+        QTest::newRow("no shadow") << QPoint(506, 399) << QPoint(506, 399) << 0;
+        QTest::newRow("a title bar and a border (openbox)")
+            << QPoint(506, 399) << QPoint(505, 378) << -1;
+        QTest::newRow("moved by the player since") << QPoint(506, 399) << QPoint(300, 120) << -1;
+        QTest::newRow("wider than any shadow") << QPoint(506, 399) << QPoint(406, 299) << -1;
+        QTest::newRow("the frame past the asked place")
+            << QPoint(506, 399) << QPoint(510, 403) << -1;
+    }
+    void shadowWidthAndComingBack()
+    {
+        QFETCH(QPoint, asked);
+        QFETCH(QPoint, frameWindow);
+        QFETCH(int, shadow);
+        const std::optional<int> width = ui::shadowWidth(asked, frameWindow);
+        QCOMPARE(width.value_or(-1), shadow);
+        // Shown again at once, the window comes back exactly where it was asked to be.
+        if (width) QCOMPARE(ui::comeBackAt(frameWindow, *width), asked);
+    }
+
+    // A window of a fixed size forced to another size without a state (weston's X11 title bar)
+    // goes back to its size; where the size is forced on it again where it is (a tiling window
+    // manager insists), it keeps it, but shows only its design: a picture the design keeps
+    // outside the client area is never seen, the area beyond is in the window's background.
+    void fixedWindowShowsOnlyItsDesign()
+    {
+        const QColor background = ui::rgb(192, 192, 192), outside = ui::rgb(0, 0, 255);
+        QWidget w;
+        ui::setBackground(&w, background);
+        auto *kept = new QWidget(&w); // a picture store below the client area
+        kept->setObjectName("Image1");
+        kept->setGeometry(10, 120, 60, 40);
+        ui::setBackground(kept, outside);
+        auto *inside = new QWidget(&w);
+        inside->setGeometry(10, 10, 60, 40);
+        ui::setBackground(inside, ui::rgb(255, 0, 0));
+        ui::fixSize(&w, {200, 100});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.minimumSize(), QSize(200, 100));
+        QCOMPARE(w.maximumSize(), QSize(200, 100));
+
+        w.windowHandle()->resize(300, 200);
+        QVERIFY(QTest::qWaitFor([&] { return w.size() == QSize(300, 200); }));
+        QVERIFY(QTest::qWaitFor([&] { return w.size() == QSize(200, 100); }));
+
+        w.windowHandle()->resize(300, 200);
+        QVERIFY(QTest::qWaitFor([&] { return w.size() == QSize(300, 200); }));
+        QTest::qWait(0);
+        QCOMPARE(w.size(), QSize(300, 200));
+        QCOMPARE(w.findChild<QWidget *>("Image1"), kept); // the widgets stay where they were
+        QCOMPARE(kept->parentWidget(), &w);
+        const QImage shown = w.grab().toImage();
+        QCOMPARE(shown.pixelColor(40, 140), background); // where the picture store lies
+        QCOMPARE(shown.pixelColor(250, 50), background);
+        QCOMPARE(shown.pixelColor(150, 150), background);
+        QCOMPARE(shown.pixelColor(40, 30), ui::rgb(255, 0, 0)); // the design itself
+        QCOMPARE(shown.pixelColor(190, 90), background);
     }
 
     void stakeTakesAtOnceAndRefusesWithoutCredit()
