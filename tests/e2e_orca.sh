@@ -15,7 +15,9 @@ declare -A pids
 
 run() {
   local language=$1 locale=$2
+  # ORCA_KEEP_LOG=FILE keeps each session's debug output in FILE.ja and FILE.en.
   env -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" LANG="$locale" \
+    ${ORCA_KEEP_LOG:+ORCA_KEEP_LOG="$ORCA_KEEP_LOG.$language"} \
     bash "$here/orca_session.sh" "$program" /usr/bin/python3 "$here/orca_round.py" --speak-log \
     >"$out/$language" 2>&1
 }
@@ -31,7 +33,7 @@ for language in ja en; do
   wait "${pids[$language]}" || code=$?
   echo "== $language"
   # The sessions' own chatter (the buses starting) is left out.
-  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' -e 'Killed.*orca --debug-file' "$out/$language" || true
+  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" || true
   case $code in
     0) ;;
     77) skipped=1 ;;
