@@ -127,14 +127,25 @@ def keys(caption, *names):
 
 def press(caption, name, tabs=80):
     """Tabs until the control named name has the focus, then Space."""
+    if not focus_on(caption, name, tabs):
+        return False
+    keys(caption, "space")
+    time.sleep(0.3)
+    return True
+
+
+def focus_on(caption, name, tabs=80):
+    """Tabs until the control named name has the focus. Each Tab is let move the focus before
+    the next (a key can take a while to arrive under a busy screen reader)."""
     w = wait(f"window {caption}", lambda: window(caption))
     for _ in range(tabs):
-        if focused(w) == name:
-            keys(caption, "space")
-            time.sleep(0.3)
+        now = focused(w)
+        if now == name:
             return True
         keys(caption, "Tab")
-        time.sleep(0.05)
+        deadline = time.monotonic() + 2
+        while focused(w) == now and time.monotonic() < deadline:
+            time.sleep(0.02)
     return False
 
 
@@ -291,17 +302,6 @@ def play(player, games=GAMES):
         player.left(game, before, after)
         print(f"{game.caption}: {before} -> {after}")
     return len(failures)
-
-
-def focus_on(caption, name, tabs=80):
-    """Tabs until the control named name has the focus."""
-    w = wait(f"window {caption}", lambda: window(caption))
-    for _ in range(tabs):
-        if focused(w) == name:
-            return True
-        keys(caption, "Tab")
-        time.sleep(0.05)
-    return False
 
 
 def main():

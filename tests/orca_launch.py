@@ -12,7 +12,7 @@ import sys
 sys.prefix = "/usr"
 from orca import debug  # noqa: E402
 
-debug.debugLevel = debug.LEVEL_ALL
+debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 

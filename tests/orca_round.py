@@ -106,10 +106,23 @@ class Listener(kr.Player):
 
     def opened(self, game):
         super().opened(game)
+        # A listening player acts once the window has been read: its title, then the control
+        # with the focus.
+        deadline = time.monotonic() + 20
+        title = focus = None
+        while time.monotonic() < deadline and not focus:
+            lines = log.speech(self.since)
+            title = next((line for line in lines if line.cause.startswith("window:activate")
+                          and line.text.startswith(game.caption)), None)
+            focus = title and next((line for line in lines if line.index > title.index
+                                    and "focus" in line.cause), None)
+            time.sleep(0.05)
+        if not focus:
+            self.fail(game, "the window's title and focus were never spoken as it opened")
         self.opened_at = log.mark()
         self.start_at = self.pressed_at = self.chest = None
         self.presses = []  # where the log stood as each step was pressed
-        self.settlement = None
+        self.settlement = self.settled_at = None
         # Faces already on the table when the window opens (Oicho-Kabu's first cards).
         w = kr.window(game.caption)
         self.faces_up = {o.name for o in kr.walk(w) if FACE.search(o.name or "")
@@ -135,6 +148,7 @@ class Listener(kr.Player):
                 return super().wait(game, what, seconds)
             return True
         self.settlement = self.listen(game, self.settles(game), what, seconds)
+        self.settled_at = log.mark()
         if not self.settlement:
             self.fail(game, "the settlement was never spoken")
             return super().wait(game, what, seconds)
@@ -210,12 +224,15 @@ class Listener(kr.Player):
                 self.fail(game, f"{len(numbers)} numbers called, not 12: {sorted(numbers, key=int)}")
 
     def check_announced(self, game):
-        """Every notification shown that Orca received was spoken after it: none dropped in a
-        flood of events (Orca prunes its queue past 50 events), none read only after the next
-        words had replaced its own. (Orca names an object in its log as it reads it, so a
-        notification it read late is named with the words it held then.)"""
+        """Every notification shown that Orca received, from the window's opening to the
+        settlement heard, was spoken after it: none dropped in a flood of events (Orca prunes
+        its queue past 50 events), none read only after the next words had replaced its own.
+        (Orca names an object in its log as it reads it, so a notification it read late is named
+        with the words it held then.) What is told as the player leaves is not waited for."""
         spoken = [line for line in log.speech(self.since) if line.cause == ANNOUNCED]
         for i, kind, role, words, up in log.events(self.since):
+            if self.settled_at is not None and i >= self.settled_at:
+                break
             if kind != "object:state-changed:showing" or role != "notification" or not up or not words:
                 continue
             cut = words.endswith(" (...) ")  # Orca cuts a long object short in its event lines

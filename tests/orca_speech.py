@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca spoke, read from its debug output (orca --debug-file): every SPEECH OUTPUT line with
-its time, and the errors Orca logged about an application's objects. The log grows while Orca
-runs; a reader polls it for what it waits for.
+its time and what Orca was handling as it spoke, the events it received, and the errors it
+logged about an application's objects. The log grows while Orca runs; a reader polls it.
 
     python3 orca_speech.py LOG                  prints the speech lines, one a line, with times
     python3 orca_speech.py --wait-window LOG    waits until Orca has read a window of the program
@@ -36,7 +36,7 @@ class Line:
         self.text = text
         self.index = index  # the entry's place in the log
         # What Orca was handling as it spoke: "object:state-changed:showing notification",
-        # "focus: push button", "KEY_PRESSED_EVENT", or "" (its own messages).
+        # "focus: push button", "ATSPI_KEY_PRESSED_EVENT", or "" (its own messages).
         self.cause = cause
 
     def __repr__(self):
@@ -130,18 +130,6 @@ class Log:
             if about is None or about in e or about in current:
                 out.append(e)
         return out
-
-    def wait(self, what, found, seconds, since=0):
-        """Polls the speech from `since` until found(lines) gives a value, which it returns;
-        None after `seconds`."""
-        deadline = time.monotonic() + seconds
-        while True:
-            v = found(self.speech(since))
-            if v:
-                return v
-            if time.monotonic() > deadline:
-                return None
-            time.sleep(0.05)
 
 
 def main():
