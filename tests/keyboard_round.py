@@ -135,8 +135,9 @@ def press(caption, name, tabs=80):
 
 
 def focus_on(caption, name, tabs=80):
-    """Tabs until the control named name has the focus. Each Tab is let move the focus before
-    the next (a key can take a while to arrive under a busy screen reader)."""
+    """Tabs until the control named name has the focus. Each Tab is let move the focus to
+    another control before the next (a key can take a while to arrive under a busy screen
+    reader, and for a moment as the focus moves no control has it)."""
     w = wait(f"window {caption}", lambda: window(caption))
     for _ in range(tabs):
         now = focused(w)
@@ -144,7 +145,7 @@ def focus_on(caption, name, tabs=80):
             return True
         keys(caption, "Tab")
         deadline = time.monotonic() + 2
-        while focused(w) == now and time.monotonic() < deadline:
+        while focused(w) in (now, None) and time.monotonic() < deadline:
             time.sleep(0.02)
     return False
 
@@ -284,7 +285,9 @@ def play(player, games=GAMES):
             if step in WAITS:
                 player.wait(game, step)
             elif step.startswith("?"):
-                if focus_on(game.caption, step[1:], tabs=20):  # only when it is offered
+                # Only when it is offered: shown in the window.
+                w = window(game.caption)
+                if w and showing(w, step[1:]) and focus_on(game.caption, step[1:], tabs=20):
                     player.pressing(game, step[1:])
                     keys(game.caption, "space")
             elif focus_on(game.caption, step):
