@@ -8,7 +8,6 @@ The round can be listened to: tests/orca_round.py plays it under Orca through a 
 own, which waits for what the screen reader says instead of what the settings file shows. The
 controls are found by the names the program gives them in the player's language (its .ts files)."""
 import os
-import re
 import subprocess
 import sys
 import time
@@ -60,13 +59,6 @@ def tr(source, *args, context=None):
     for i, a in enumerate(args, 1):
         text = text.replace(f"%{i}", str(a))
     return text
-
-
-def tr_pattern(source, context=None):
-    """A regular expression for a translated text with numbers in its %1, %2 ... places."""
-    text = tr(source, context=context)
-    parts = re.split(r"%\d", text)
-    return r"(\d+)".join(re.escape(p) for p in parts)
 
 
 MENU = tr("Zelkのゲーム屋さん", context="GameMain")
