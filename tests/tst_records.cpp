@@ -284,6 +284,91 @@ private slots:
         }
     }
 
+    // At the start the records are held against the balance. They say which balance they
+    // account for and which one the settings file held when they were written: records one save
+    // ahead of the settings file (a kill between the two files) finish that save; any other
+    // difference is counted as a change no game made. Either way the records account for the
+    // balance, and a save of both brings them in step again.
+    void reconciledAtTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("settings"); // "-" for no file
+        QTest::addColumn<QByteArray>("main");     // the records' balance lines
+        QTest::addColumn<bool>("recordsNewer");   // written after the settings file
+        QTest::addColumn<int>("credit");          // the balance after the start
+        QTest::addColumn<int>("unrecorded");
+        const QByteArray at250 = "BALANCE= 250\nBEFORE= 240\n";
+        QTest::newRow("in step") << savedBalance(250) << at250 << false << 250 << 0;
+        QTest::newRow("cut off between the two files")
+            << savedBalance(240) << at250 << true << 250 << 0;
+        QTest::newRow("a records save failed since")
+            << savedBalance(240) << at250 << false << 240 << -10;
+        QTest::newRow("balance edited by hand, check values too")
+            << savedBalance(500) << at250 << true << 500 << 250;
+        QTest::newRow("balance edited by hand alone: 10")
+            << QByteArray("[MAIN]\nCREDIT= 500\nBACK= 2203\nMIRROR= 1362\n") << at250 << true
+            << 10 << -240;
+        QTest::newRow("settings file lost") << QByteArray("-") << at250 << true << 100 << -150;
+        QTest::newRow("records of an earlier version")
+            << savedBalance(240) << QByteArray() << true << 240 << 0;
+        QTest::newRow("in debt by a hand edit")
+            << savedBalance(-5) << QByteArray("BALANCE=-5\nBEFORE= 3\n") << true << -5 << 0;
+    }
+    void reconciledAtTheStart()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, main);
+        QFETCH(bool, recordsNewer);
+        QFETCH(int, credit);
+        QFETCH(int, unrecorded);
+        Bench b;
+        if (settings != "-") b.writeFile(settings);
+        const QString path = recordPath(b);
+        writeAll(path, "[MAIN]\nSINCE=2024-05-01\nRESTARTS= 1\nUNRECORDED= 7\n" + main +
+                           "[Slot]\nPLAYS= 3\nSTAKED= 20\nPAID= 30\nBEST= 20\n");
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto &[file, when] :
+             {std::pair{b.iniPath(), now}, std::pair{path, now.addSecs(recordsNewer ? 5 : -5)}}) {
+            QFile f(file);
+            if (f.exists())
+                QVERIFY(f.open(QIODevice::ReadWrite) &&
+                        f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        b.game.Load(forms(), QDate(2030, 1, 1));
+        QCOMPARE(b.game.Credit, credit);
+        QCOMPARE(b.game.Record.unrecorded(), 7 + unrecorded);
+        QCOMPARE(b.game.Record.total(), (Records::Game{"", 3, 20, 30, 20}));
+        QCOMPARE(b.game.Record.since(), QDate(2024, 5, 1));
+
+        // Saved and started again: in step, nothing counted twice.
+        QVERIFY(b.game.SaveCredit());
+        Game_C again;
+        again.IniPath = b.iniPath();
+        again.Load(forms(), QDate(2030, 1, 1));
+        QCOMPARE(again.Credit, credit);
+        QCOMPARE(again.Record.unrecorded(), 7 + unrecorded);
+        QCOMPARE(again.Record.balance().value_or(-1), credit);
+        QCOMPARE(accounted(again.Record) - accounted(b.game.Record), 0);
+    }
+
+    // A Premium purchase is a play counted as it is paid: the records file holds it with the
+    // price at once, before the selection has even begun.
+    void premiumPurchaseCountedWhenPaid()
+    {
+        Bench b;
+        b.writeFile(savedBalance(120));
+        b.game.Load(forms(), QDate::currentDate());
+        auto *w = b.open<Winner>();
+        click(w, "Command2"); // 50 BET
+        QCOMPARE(b.fileText(), savedBalance(70));
+        Records stored;
+        stored.load(recordPath(b), forms(), QDate(2000, 1, 1));
+        QCOMPARE(*stored.game("Winner"), (Records::Game{"Winner", 1, 50, 0, 0}));
+        QCOMPARE(stored.balance().value_or(-1), 70);
+        w->close();
+        flushDeletes();
+        QCOMPARE(*b.game.Record.game("Winner"), (Records::Game{"Winner", 1, 50, 0, 0}));
+    }
+
     // The sum cannot show whether a play was counted: each way a play ends counts it once, with
     // what it added, and a play that never settles is not counted while its stakes are.
     void playsCounted_data()
