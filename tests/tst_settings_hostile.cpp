@@ -32,6 +32,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -108,18 +111,43 @@ QString problemName(const FileStatus &status)
     return "?";
 }
 
+// In a child started as root: becomes the user "nobody". Whether the child now runs as a user
+// whom permission bits stop.
+bool becomeOrdinary()
+{
+    if (geteuid() != 0) return true;
+    const passwd *nobody = getpwnam("nobody");
+    const bool ordinary = nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+                          setuid(nobody->pw_uid) == 0 && geteuid() != 0;
+    // Changing the user makes the process undumpable; LeakSanitizer needs to inspect it.
+    prctl(PR_SET_DUMPABLE, 1);
+    return ordinary;
+}
+
+// The child of the lock cases: takes the single-copy lock at `path` (twice when asked, as a
+// second copy would while the first runs) and tells the outcome on lines "name=value".
+int takeLock(const QString &path, bool twice)
+{
+    const bool ordinary = becomeOrdinary();
+    int argc = 1;
+    char name[] = "take-lock";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SingleCopy first(path);
+    SingleCopy::Result r = first.take();
+    std::optional<SingleCopy> second;
+    if (twice) r = second.emplace(path).take();
+    printf("ordinary=%d\noutcome=%d\nproblem=%s\nerror=%d\npath=%s\n", int(ordinary),
+           int(r.outcome), qPrintable(problemName(r.status)), r.status.error,
+           qPrintable(r.status.path));
+    return 0;
+}
+
 // The child: the arcade's steps on the program directory `dir`, each result on a line
 // "name=value".
 int arcadeSteps(const QString &dir)
 {
-    bool ordinary = geteuid() != 0;
-    if (!ordinary) {
-        const passwd *nobody = getpwnam("nobody");
-        ordinary = nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
-                   setuid(nobody->pw_uid) == 0 && geteuid() != 0;
-        // Changing the user makes the process undumpable; LeakSanitizer needs to inspect it.
-        prctl(PR_SET_DUMPABLE, 1);
-    }
+    const bool ordinary = becomeOrdinary();
     int argc = 1;
     char name[] = "arcade-steps";
     char *argv[] = {name, nullptr};
@@ -246,6 +274,73 @@ class SettingsHostile : public QObject
 {
     Q_OBJECT
 private slots:
+    // The single-copy lock: only a copy that really runs is reported as one; a lock that cannot
+    // be made, read or removed says so, naming the lock file. Run as the user "nobody" (when
+    // the tests run as root) so that permission bits mean what they say.
+    void lockCases_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("outcome"); // SingleCopy::Outcome
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("needsOrdinary");
+        using O = SingleCopy::Outcome;
+        QTest::newRow("no lock") << "none" << int(O::Taken) << "None" << false;
+        QTest::newRow("another copy runs") << "twice" << int(O::OtherCopy) << "None" << false;
+        QTest::newRow("stale lock of a copy that ended")
+            << "stale" << int(O::Taken) << "None" << false;
+        QTest::newRow("directory in its place")
+            << "directory" << int(O::CannotCreate) << "NotAFile" << false;
+        QTest::newRow("empty lock file")
+            << "empty" << int(O::StaleUnreadable) << "Unreadable" << false;
+        QTest::newRow("folder that cannot be written")
+            << "read-only folder" << int(O::CannotCreate) << "NotWritable" << true;
+        QTest::newRow("stale lock that cannot be read")
+            << "unreadable" << int(O::StaleUnreadable) << "Unreadable" << true;
+        QTest::newRow("stale lock that cannot be removed")
+            << "sticky" << int(O::StaleNotRemovable) << "NotWritable" << true;
+    }
+    void lockCases()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, outcome);
+        QFETCH(QString, problem);
+        QFETCH(bool, needsOrdinary);
+        if (setup == "sticky" && geteuid() != 0)
+            QSKIP("giving the lock to another user needs root");
+        Sandbox box;
+        const QString lock = box.beside() + ".lock";
+        // A process id that no process has: one that has just ended.
+        QProcess ended;
+        ended.start("true", {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QByteArray stale = QByteArray::number(endedPid) + "\nZelkGame\n" +
+                                 QSysInfo::machineHostName().toUtf8() + "\n";
+        if (setup == "stale" || setup == "unreadable" || setup == "sticky") writeAll(lock, stale);
+        if (setup == "empty") writeAll(lock, "");
+        if (setup == "directory") QVERIFY(QDir().mkpath(lock));
+        if (setup != "sticky" && setup != "unreadable") box.handOver();
+        if (setup == "read-only folder") mode(box.program, 0555);
+        if (setup == "unreadable") mode(lock, 0);
+        if (setup == "sticky") mode(box.program, 01777); // the lock belongs to another user
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--take-lock", lock, setup == "twice" ? "twice" : "once"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QMap<QByteArray, QByteArray> r;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+            if (const int eq = line.indexOf('='); eq > 0) r[line.left(eq)] = line.mid(eq + 1);
+        if (needsOrdinary && r["ordinary"] != "1")
+            QSKIP("the lock was taken as root, whom no permission bit stops");
+        QCOMPARE(r["outcome"].toInt(), outcome);
+        QCOMPARE(QString::fromLatin1(r["problem"]), problem);
+        QCOMPARE(QString::fromLocal8Bit(r["path"]), lock);
+    }
+
     void hostileFile_data()
     {
         QTest::addColumn<Setup>("setup");
@@ -502,6 +597,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--arcade-steps") == 0)
         return arcadeSteps(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--take-lock") == 0)
+        return takeLock(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "twice") == 0);
     QApplication app(argc, argv);
     arcadeTestSetUp();
     SettingsHostile tc;
