@@ -44,9 +44,13 @@ void SaveNotice::report(const FileStatus &status)
 
 void SaveNotice::show()
 {
+    // The credits first: they matter most.
+    QList<FileStatus> files = failing_;
+    std::stable_partition(files.begin(), files.end(),
+                          [](const FileStatus &f) { return !isRecords(f); });
     QStringList parts;
     bool credits = false;
-    for (const FileStatus &f : std::as_const(failing_)) {
+    for (const FileStatus &f : std::as_const(files)) {
         credits = credits || !isRecords(f);
         parts << (isRecords(f) ? tr("成績を保存できません。")
                                : tr("クレジットを保存できません。")) +

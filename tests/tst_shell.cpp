@@ -495,6 +495,28 @@ private slots:
         flushDeletes();
     }
 
+    // Both files failing at one save: one notice that tells of both, the credits first.
+    void saveFailureNoticeOfBothFiles()
+    {
+        Started s;
+        QVERIFY(s.ok);
+        for (const char *file : {"ZelkGame.ini", "ZelkRecord.ini"})
+            QVERIFY(QDir().mkpath(s.dir.filePath(file)));
+        s.arcade.game().SaveCredit();
+        const QMessageBox *box = s.arcade.saveNotice().box();
+        QVERIFY(box && box->isVisible());
+        const QString text = box->text();
+        QVERIFY(text.startsWith("クレジットを保存できません。"));
+        QVERIFY(text.contains("\n\n成績を保存できません。"));
+        QVERIFY(text.endsWith("\n\nゲームは続けられますが、クレジットは保存されていません。"));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                               [](QWidget *w) {
+                                   return qobject_cast<QMessageBox *>(w) && w->isVisible();
+                               }),
+                 1);
+    }
+
     // A settings file the arcade will not write into is told of at the start, before any play.
     void aFileThatIsNotTextIsToldOfAtTheStart()
     {
