@@ -153,7 +153,7 @@ after=$(cat "$ini")
 printf 'settings file before the round:\n%s\nsettings file after the round and the exit:\n%s\n' \
   "$before" "$after"
 check "the settings file is whole, as it was" [ "$after" = "$before" ]
-check "nothing is left beside it" [ -z "$(left_beside)" ]
+check "nothing is left beside it ($(left_beside | tr '\n' ' '))" [ -z "$(left_beside)" ]
 
 # A start while the disk is still full (the page the lock file held at the exit filled too): the
 # lock file cannot be made, and that is what it says.
@@ -177,7 +177,9 @@ check "the settings file is still the one of 305" [ "$(cat "$ini")" = "$before" 
 rm -f "$disk/filler"
 start_program
 menu=$(find_window "$title")
-check "the next start shows 305" [ "$(poll 20 atspi credit "$title")" = 305 ]
+shown=$(poll 20 atspi credit "$title")
+echo "the next start, with space again, shows $shown"
+check "the next start shows 305" [ "$shown" = 305 ]
 press_exit "$menu" || fail "the program did not end"
 check "its exit saved 305" [ "$(cat "$ini")" = "$before" ]
 check "with the records of that balance" grep -q "^BALANCE= 305$" "$disk/ZelkRecord.ini"
