@@ -21,6 +21,23 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+// The file a save of `path` replaces: `path` with its symbolic links followed.
+QString target(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == MaxLinks) return path; // a circle: the link itself is replaced
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+// The temporary file beside a file (its links already followed).
+QString savingFor(const QString &file)
+{
+    return file + QStringLiteral(".saving");
+}
+
 // Closes a descriptor once; its error is that of the last flush.
 int closeOnce(int &fd)
 {
@@ -57,7 +74,7 @@ void removeLeftoversOf(const QString &file)
     const QFileInfo info(file);
     const QDir dir = info.absoluteDir();
     const QString prefix = info.fileName() + QLatin1Char('.');
-    const QString saving = QFileInfo(temporaryFor(file)).fileName();
+    const QString saving = savingFor(info.fileName());
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (!name.startsWith(prefix)) continue;
@@ -69,26 +86,11 @@ void removeLeftoversOf(const QString &file)
 
 } // namespace
 
-QString target(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink(); ++depth) {
-        if (depth == MaxLinks) return path; // a circle: the link itself is replaced
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
-}
-
-QString temporaryFor(const QString &path)
-{
-    return target(path) + QStringLiteral(".saving");
-}
-
 FileStatus replace(const QString &path, QByteArrayView content)
 {
     const QString file = target(path);
     const QByteArray name = native(file);
-    const QByteArray temporary = native(file + QStringLiteral(".saving"));
+    const QByteArray temporary = native(savingFor(file));
 
     struct stat st;
     const bool exists = ::stat(name.constData(), &st) == 0;

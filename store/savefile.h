@@ -21,11 +21,6 @@ namespace savefile {
 
 FileStatus replace(const QString &path, QByteArrayView content);
 
-// The file a save of `path` replaces: `path` with its symbolic links followed.
-QString target(const QString &path);
-// The temporary file a save of `path` writes first.
-QString temporaryFor(const QString &path);
-
 // Removes what saves killed part-way left beside the file (and beside the file its link points
 // to): the temporary file of replace(), and the temporary copies of the arcade's earlier
 // versions, "<name>." and six random letters. Only regular files are removed, and of the earlier

@@ -412,6 +412,7 @@ private slots:
         QVERIFY(next.start(dir.path()));
         QCOMPARE(next.game().Credit, 200);
     }
+
     // A lock that cannot be taken for another reason than a copy that runs says that reason and
     // the lock file, not "already running"; nothing is read or written.
     void aLockThatIsNotAnotherCopysSaysWhy()
