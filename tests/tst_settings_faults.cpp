@@ -110,6 +110,9 @@ private slots:
             if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
                 QSKIP("strace cannot trace here (ptrace is not allowed)");
         }
+        // LeakSanitizer cannot look for leaks in a process that is being traced.
+        QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+        traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
         QTemporaryDir dir;
         const QString ini = dir.filePath(Game_C::FileName);
         const QString records = Records::pathBeside(ini);
@@ -130,6 +133,7 @@ private slots:
                     const QString log = dir.filePath(QStringLiteral("strace-%1.log").arg(run));
                     QProcess child;
                     child.setProcessChannelMode(QProcess::SeparateChannels);
+                    child.setProcessEnvironment(traced);
                     child.start(strace,
                                 {"-f", "-q", "-y", "-o", log, "-P", ini + ".saving", "-P",
                                  records + ".saving", "-P", dir.path(), "-e",
