@@ -67,8 +67,13 @@ IniFile IniFile::decode(const QByteArray &bytes)
     const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
     if (!le && !be) {
         IniFile ini = fromText(bytes);
-        ini.isText_ = std::all_of(bytes.begin(), bytes.end(),
-                                  [](char c) { return textCharacter(char32_t(uchar(c))); });
+        // Without its UTF-8 marks it would begin with a UTF-16 mark, and read as UTF-16 once
+        // written: not a text of ours.
+        const bool looksUtf16 =
+            ini.text_.startsWith("\xFF\xFE") || ini.text_.startsWith("\xFE\xFF");
+        ini.isText_ = !looksUtf16 && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+            return textCharacter(char32_t(uchar(c)));
+        });
         return ini;
     }
     // UTF-16 after its mark: whole code units, surrogates in pairs, text characters only.

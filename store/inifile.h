@@ -28,7 +28,8 @@
 // - a NUL byte, or a control character other than tab, the line breaks (LF, VT, FF, CR) and the
 //   DOS end-of-file mark (1A): binary content, or text in an encoding that is not ASCII-based
 //   (UTF-16 without its mark, UTF-32);
-// - after a UTF-16 mark, an odd number of bytes or a broken surrogate pair.
+// - after a UTF-16 mark, an odd number of bytes or a broken surrogate pair;
+// - after UTF-8 marks, the bytes of a UTF-16 mark (it would read as UTF-16 once written).
 // Its values are still read, as far as the layout can be found in it.
 class IniFile
 {
@@ -54,7 +55,7 @@ public:
     QByteArray value(QByteArrayView section, QByteArrayView key, const QByteArray &fallback) const;
     // Replaces the key's line with KEY=value, or adds the line after the last line of the
     // section that is not blank, or adds the section at the end of the file. The key and the
-    // value hold no line break.
+    // value hold no line break (and are UTF-8 for a UTF-16 file; the arcade writes ASCII).
     void setValue(const QByteArray &section, const QByteArray &key, const QByteArray &value);
 
     // The text, UTF-8 where the file is UTF-16.

@@ -259,6 +259,8 @@ private slots:
         }
         QTest::newRow("UTF-32 with its mark")
             << bytes("\xFF\xFE\0\0[\0\0\0M\0\0\0") << 100 << QByteArray();
+        QTest::newRow("a UTF-16 mark after a UTF-8 one")
+            << "\xEF\xBB\xBF\xFF\xFE" + savedBalance(305) << 100 << QByteArray();
         QTest::newRow("two UTF-8 marks, none written")
             << "\xEF\xBB\xBF\xEF\xBB\xBF" + savedBalance(305) << 305 << savedBalance(77);
         QTest::newRow("Shift_JIS note kept byte for byte")
