@@ -131,6 +131,7 @@ void Winner::Command2_Click()
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     Command3->setEnabled(true);
+    settle(0);    // the purchase is the play, counted as it is paid: it pays nothing back
     saveCredit(); // the price is saved before the selection runs
     for (auto *number : Label1) {
         number->show();
@@ -178,7 +179,6 @@ ui::Play Winner::purchase()
         Command2->setEnabled(true);
     }
     Command1->setEnabled(true);
-    settle(0); // a purchase pays nothing back; the piece (and the bonus picture) is its return
 }
 
 void Winner::Command3_Click()
