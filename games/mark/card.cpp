@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 
 const QColor LampOpen = ui::rgb(192, 192, 192);
@@ -86,10 +88,6 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
     // While the cards turn the focus rests on the WIN box, which shows how the play went.
     setNextControls({Command1, Command3}, win);
 
-    // Below the client area, never seen.
-    for (int i = 0; i < int(Label1.size()); ++i)
-        Label1[i] = label(ui::indexed("Label1", i), {240 + 120 * i, 3480, 105, 255}).visible(false);
-
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     MARK_START();
@@ -98,12 +96,11 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
 void Card::MARK_START()
 {
     cBingoGo draw(random());
-    draw.Canvas = ui::tagsOf(Label1);
     draw.Total = mark::DeckSize;
     draw.Last = mark::CardsDealt;
-    draw.make();
+    const std::vector<int> dealt = draw.make();
     for (int k = 0; k < mark::CardsDealt; ++k) {
-        const mark::DeckCard c = mark::cardOfTag(ui::tag(Label1[k]).toStdString());
+        const mark::DeckCard c = mark::cardOf(dealt[k]);
         CardValue[k] = c.value;
         CardSuit[k] = c.suit;
     }
@@ -207,8 +204,7 @@ ui::Play Card::turnCards()
     }
     co_await pause(ResultPause);
     MARK_START();
-    pay(payout);
-    showWin(0);
+    pay(payout, {.win = Showing::Win::Zero});
     stake_ = 0;
     showBet();
     Command3->setEnabled(true);

@@ -177,7 +177,9 @@ ui::Play Winner::purchase()
         Command2->setEnabled(true);
     }
     Command1->setEnabled(true);
-    settle(0); // a purchase pays nothing back; the piece (and the bonus picture) is its return
+    // A purchase pays nothing back; the piece (and the bonus picture) is its return. Its price
+    // was saved when it was paid.
+    pay(0, {.save = false});
 }
 
 void Winner::Command3_Click()

@@ -10,6 +10,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using treasure::Chest;
 using treasure::State;
@@ -106,6 +108,12 @@ void Takara::closeChests()
     }
 }
 
+void Takara::setCode(int i, int code)
+{
+    ChestCode[i] = code;
+    ui::setTag(Image1[i], QString::number(code));
+}
+
 void Takara::showStake(std::int64_t stake)
 {
     stake_ = stake;
@@ -123,11 +131,12 @@ void Takara::Command1_Click()
 // START: deals the codes and opens the hunt.
 void Takara::Command2_Click()
 {
-    ChestDraw = std::make_unique<cBingoGo>(random());
-    ChestDraw->Canvas = ui::tagsOf(Image1);
-    ChestDraw->Total = treasure::Chests;
-    ChestDraw->Last = treasure::Chests;
-    ChestDraw->make();
+    cBingoGo ChestDraw(random());
+    ChestDraw.Total = treasure::Chests;
+    ChestDraw.Last = treasure::Chests;
+    const std::vector<int> codes = ChestDraw.make();
+    for (int i = 0; i < treasure::Chests; ++i)
+        setCode(i, codes[i]);
     setCursor(glass());
     FindCount = 0;
     lastChest_ = -1;
@@ -139,7 +148,7 @@ void Takara::Command2_Click()
 void Takara::Image1_Click(int index)
 {
     if (state_ != State::Hunting) return;
-    const Chest chest = treasure::chestOf(ui::tagNumber(Image1[index]));
+    const Chest chest = treasure::chestOf(ChestCode[index]);
     if (chest != Chest::Gold && chest != Chest::Empty) return;
     unsetCursor();
     play(chest == Chest::Gold ? findGold(index) : findEmpty(index));
@@ -158,7 +167,7 @@ ui::Play Takara::findGold(int index)
          Image1[index]);
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
-    ui::setTag(Image1[index], QString::number(treasure::FoundCode));
+    setCode(index, treasure::FoundCode);
     // The question is read with its buttons: the focus goes to Yes, inside the panel so named.
     Picture2->setAccessibleName(Label6->text() + QLatin1Char(' ') + Label7->text());
     Picture2->show();
@@ -198,11 +207,7 @@ void Takara::Command5_Click()
     enter(State::Idle);
     Picture2->hide();
     showStake(0);
-    settle(win_);
-    showCredit();
-    win_ = 0;
-    showWin(0);
-    saveCredit();
+    pay(std::exchange(win_, 0), {.win = Showing::Win::Zero});
 }
 
 QWidget *Takara::nextControl() const
@@ -216,7 +221,7 @@ QWidget *Takara::nextControl() const
         // The next chest still closed after the one opened last.
         for (int step = 1; step <= treasure::Chests; ++step) {
             const int i = (lastChest_ + step) % treasure::Chests;
-            if (treasure::chestOf(ui::tagNumber(Image1[i])) != Chest::Found) return Image1[i];
+            if (treasure::chestOf(ChestCode[i]) != Chest::Found) return Image1[i];
         }
         return Image1[0];
     case State::Found:

@@ -4,11 +4,11 @@
 #include "ui/random.h"
 
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 // cBingoGo: draws numbers without repetition. It shuffles 1 to Total into a random order and
-// hands the first Last of them, one by one, to Canvas (element index, value). Bingo draws its
-// twelve balls with it; Treasure hunting, Oicho-Kabu, Mark and the dog race deal with it.
+// returns the first Last of them. Bingo draws its twelve balls with it; Treasure hunting,
+// Oicho-Kabu, Mark and the dog race deal with it.
 class cBingoGo
 {
 public:
@@ -18,10 +18,10 @@ public:
 
     std::int16_t Total = 0;
     std::int16_t Last = 0;
-    std::function<void(int index, int value)> Canvas;
 
-    // Re-seeds the random source and draws. Total is held to 0..76 and Last to 0..Total.
-    void make();
+    // Re-seeds the random source and draws: the first Last numbers of a random order of
+    // 1 to Total. Total is held to 0..76 and Last to 0..Total.
+    std::vector<int> make();
 
 private:
     ui::Random &random_;
