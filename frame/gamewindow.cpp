@@ -111,7 +111,8 @@ void GameWindow::pay(std::int64_t payout, Showing showing)
 {
     settle(payout);
     if (showing.credit) showCredit();
-    if (showing.win != Showing::Win::AsIs) showWin(showing.win == Showing::Win::Payout ? payout : 0);
+    if (showing.win != Showing::Win::AsIs)
+        showWin(showing.win == Showing::Win::Payout ? payout : 0);
     if (showing.save) saveCredit();
 }
 

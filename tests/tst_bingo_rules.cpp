@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Bingo card maker, line checker and odds, on plain cells without a window.
+// The Bingo card maker, line checker, odds and the timeline of a game, without a window.
 #include "testing.h"
 
 #include "games/bingo/cbingomake.h"
 #include "games/bingo/clinechk.h"
+#include "games/bingo/game.h"
 #include "games/bingo/rules.h"
 
 #include <QSet>
@@ -249,6 +250,48 @@ private slots:
         for (int k = 0; k < 4; ++k)
             results[k] = {cards[3 * k], cards[3 * k + 1], cards[3 * k + 2]};
         QTEST(qint64(bingo::settlementWin(results)), "win");
+    }
+
+    // A game after START: for each draw 30 ball frames and a reveal, 100 ms apart, the next ball
+    // 1500 ms after a reveal; the settlement 1500 ms after the twelfth reveal and the redeal
+    // 2000 ms after that. Every step of a draw shows its odds on the cards without a line.
+    void gameKeepsItsTimeline()
+    {
+        ui::ScriptedRandom random; // any deal will do
+        bingo::Game game(random);
+        game.addBet(2);
+        std::vector<int> frames(bingo::Draws), reveals;
+        int settledAt = -1, redealtAt = -1, at = 0;
+        while (!game.over()) {
+            at += game.nextWait();
+            const bingo::Step step = game.next();
+            switch (step.kind) {
+            case bingo::Step::Kind::BallFrame:
+                QCOMPARE(step.frame, frames[step.draw]++);
+                if (step.frame == 0) QCOMPARE(at, 100 + 4500 * step.draw);
+                for (int k = 0; k < bingo::Cards; ++k)
+                    QCOMPARE(game.odds(k),
+                             game.oddsLock(k) ? game.oddsLock(k) : bingo::DrawOdds[step.draw]);
+                break;
+            case bingo::Step::Kind::Reveal:
+                QCOMPARE(step.draw, int(reveals.size()));
+                reveals.push_back(at);
+                break;
+            case bingo::Step::Kind::Settle:
+                settledAt = at;
+                break;
+            case bingo::Step::Kind::Redeal:
+                redealtAt = at;
+                break;
+            }
+        }
+        QCOMPARE(frames, std::vector<int>(bingo::Draws, bingo::BallFrames));
+        for (int n = 0; n < bingo::Draws; ++n)
+            QCOMPARE(reveals[n], 3100 + 4500 * n);
+        QCOMPARE(settledAt, 54100);
+        QCOMPARE(redealtAt, 56100);
+        QCOMPARE(game.bet(2), 1);
+        QCOMPARE(game.DrawCount, bingo::Draws);
     }
 };
 

@@ -52,7 +52,8 @@ private slots:
     void followsTheShuffleExactly()
     {
         ui::ScriptedRandom random;
-        for (int i = 0; i < 5; ++i) random.pushPick(0, 5 - i); // always the first entry left
+        for (int i = 0; i < 5; ++i)
+            random.pushPick(0, 5 - i); // always the first entry left
         cBingoGo draw(random);
         draw.Total = 5;
         draw.Last = 5;

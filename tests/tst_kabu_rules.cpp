@@ -140,7 +140,8 @@ private slots:
     // bets. Labels of hands without a bet are in brackets: set, but never shown.
     void settlement_data()
     {
-        QTest::addColumn<QList<int>>("deal"); // first, second, third value of the dealer, hands 1..3
+        // The first, second and third value of the dealer and of hands 1 to 3.
+        QTest::addColumn<QList<int>>("deal");
         QTest::addColumn<QList<int>>("totals"); // hands 1..3 as the player left them
         QTest::addColumn<QList<int>>("bets");
         QTest::addColumn<QString>("dealer"); // two-card total, what it did, its total at the end
@@ -154,16 +155,16 @@ private slots:
         QTest::newRow("ties a dealer who stands")
             << QList<int>{2, 4, 1, 3, 3, 9} + other << QList<int>{6, 6, 8} << QList<int>{3, 0, 0}
             << "6 stands 6" << QStringList{"PUSH", "(LOST)", "(LOST)"} << "" << qint64(3);
-        QTest::newRow("loses")
-            << QList<int>{3, 4, 1, 1, 1, 9} + other << QList<int>{2, 6, 8} << QList<int>{3, 0, 0}
-            << "7 stands 7" << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
+        QTest::newRow("loses") << QList<int>{3, 4, 1, 1, 1, 9} + other << QList<int>{2, 6, 8}
+                               << QList<int>{3, 0, 0} << "7 stands 7"
+                               << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
         QTest::newRow("ties at 3: the dealer draws past it")
             << QList<int>{1, 2, 5, 1, 2, 9} + other << QList<int>{3, 6, 8} << QList<int>{3, 0, 0}
             << "3 draws 8" << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
         QTest::newRow("A then 4 takes all, three of a kind too")
             << QList<int>{1, 4, 9, 4, 5, 3, 2, 2, 2, 8, 7, 6} << QList<int>{9, 4, 8}
-            << QList<int>{1, 1, 0} << "5 takes all 5" << QStringList{"LOST", "LOST", "(LOST)"}
-            << "" << qint64(0);
+            << QList<int>{1, 1, 0} << "5 takes all 5" << QStringList{"LOST", "LOST", "(LOST)"} << ""
+            << qint64(0);
         QTest::newRow("9 then A takes all")
             << QList<int>{9, 1, 9, 4, 5, 3} + other << QList<int>{9, 6, 8} << QList<int>{1, 0, 0}
             << "0 takes all 0" << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
