@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <vector>
 
 class Draw : public QObject
@@ -65,6 +66,13 @@ private slots:
         QCOMPARE(draw.make(), (std::vector<int>{5, 4, 3}));
         QVERIFY(random.exhausted()); // the whole order is built even when Last is smaller
         QCOMPARE(random.reseeds, 2);
+
+        // A game's deal is the same draw, held in an array of its own size.
+        for (int i = 0; i < 5; ++i)
+            random.pushPick(0, 5 - i);
+        QCOMPARE((cBingoGo::deal<3>(random, 5)), (std::array<int, 3>{1, 5, 4}));
+        QVERIFY(random.exhausted());
+        QCOMPARE(random.reseeds, 3);
     }
 
     void sizesOutsideTheListsAreHeldInRange()

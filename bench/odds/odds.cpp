@@ -10,7 +10,6 @@
 // draw and line checker, the chest codes, the Oicho-Kabu dealer's play and settlement, the Mark
 // round and the dog race. Only the player's part is the bench's own: which chests to open, when
 // to take a third card, which suits to choose.
-#include "games/bingo/draw/cbingogo.h"
 #include "games/bingo/game.h"
 #include "games/dice/dicerules.h"
 #include "games/dograce/race.h"
@@ -225,11 +224,7 @@ void treasureRows(std::vector<Row> &rows, ui::Random &random, long plays)
     }
     std::array<int, treasure::Chests> code{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = treasure::Chests;
-        deal.Last = treasure::Chests;
-        const std::vector<int> dealt = deal.make();
-        std::copy(dealt.begin(), dealt.end(), code.begin());
+        code = treasure::dealCodes(random);
         int finds = 0;
         while (finds < treasure::GoldChests &&
                treasure::chestOf(code[finds]) == treasure::Chest::Gold)
@@ -311,12 +306,9 @@ void kabuRows(std::vector<Row> &rows, ui::Random &random, long plays)
     }
     kabu::Slots value{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = kabu::DeckSize;
-        deal.Last = kabu::SlotCount;
-        const std::vector<int> dealt = deal.make();
+        const std::array<kabu::Card, kabu::SlotCount> dealt = kabu::deal(random);
         for (int i = 0; i < kabu::SlotCount; ++i)
-            value[i] = kabu::cardOf(dealt[i]).value;
+            value[i] = dealt[i].value;
         for (std::size_t s = 0; s < thresholds.size(); ++s) {
             const KabuStrategy strategy{thresholds[s]};
             one[s].measured.add(double(kabuPayout(value, {0, 1, 0, 0}, strategy)));
@@ -369,12 +361,9 @@ void markRows(std::vector<Row> &rows, ui::Random &random, long plays)
     }
     std::array<int, mark::CardsDealt> suit{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = mark::DeckSize;
-        deal.Last = mark::CardsDealt;
-        const std::vector<int> dealt = deal.make();
+        const std::array<mark::DeckCard, mark::CardsDealt> dealt = mark::deal(random);
         for (int i = 0; i < mark::CardsDealt; ++i)
-            suit[i] = mark::cardOf(dealt[i]).suit;
+            suit[i] = dealt[i].suit;
         for (std::size_t k = 0; k < choices.size(); ++k) {
             mark::Round round(choices[k].mode);
             for (int s : suit)
@@ -410,26 +399,16 @@ void dograceRows(std::vector<Row> &rows, ui::Random &random, long plays)
     // for each.
     Row button{"Dog race", "button 1-2, whatever dogs the draw puts in lanes 1 and 2", {}, {}};
 
-    const auto shuffle = [&](std::array<int, Lanes> &into) {
-        cBingoGo draw(random);
-        draw.Total = Lanes;
-        draw.Last = Lanes;
-        const std::vector<int> drawn = draw.make();
-        for (int i = 0; i < Lanes; ++i)
-            into[i] = drawn[i] - 1;
-    };
-    std::array<int, Lanes> types{}, order{};
     const std::function<double()> rnd = [&] { return random.rnd(); };
     for (long g = 0; g < plays; ++g) {
-        shuffle(types); // lane i runs type types[i]
+        const std::array<int, Lanes> types = drawLanes(random); // lane i runs type types[i]
         std::array<int, Pairs> odds{};
         for (int j = 0; j < Pairs; ++j)
             odds[j] =
                 pairOdds(factors[types[PairLanes[j].a - 1]], factors[types[PairLanes[j].b - 1]]);
         Race race(types);
         while (!race.over()) {
-            shuffle(order);
-            race.frame(order, rnd);
+            race.frame(drawLanes(random), rnd);
         }
         const int won = winningPair(race.placed()[0] + 1, race.placed()[1] + 1);
         for (int j = 0; j < Pairs; ++j) {

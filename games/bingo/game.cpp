@@ -5,7 +5,6 @@
 #include "games/bingo/draw/cbingogo.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace bingo {
 
@@ -22,11 +21,7 @@ bool Step::newLine() const
 Game::Game(ui::Random &random)
 {
     random.reseed();
-    cBingoGo BallDraw(random);
-    BallDraw.Total = 30;
-    BallDraw.Last = Draws;
-    const std::vector<int> drawn = BallDraw.make();
-    std::copy(drawn.begin(), drawn.end(), numbers_.begin());
+    numbers_ = cBingoGo::deal<Draws>(random, 30);
     cBingoMake CardMaker(random);
     for (Card &card : cards_) {
         CardMaker.Canvas = &card;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dango.h"
 
-#include "games/bingo/draw/cbingogo.h"
-
 #include <QPushButton>
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -148,22 +145,10 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
     SYOKI();
 }
 
-std::array<int, dograce::Lanes> Dango::drawLanes()
-{
-    cBingoGo LaneDraw(random());
-    LaneDraw.Total = dograce::Lanes;
-    LaneDraw.Last = dograce::Lanes;
-    const std::vector<int> drawn = LaneDraw.make();
-    std::array<int, dograce::Lanes> lanes{};
-    for (int c = 0; c < dograce::Lanes; ++c)
-        lanes[c] = drawn[c] - 1;
-    return lanes;
-}
-
 void Dango::SYOKI()
 {
     using namespace dograce;
-    LaneType = drawLanes();
+    LaneType = drawLanes(random());
     Picture3->hide();
     for (auto *l : Label3)
         l->setText(QString());
@@ -231,7 +216,7 @@ ui::Play Dango::race()
     tell(ui::Happening::Kind::Start);
     // Each frame moves the dogs in a fresh order and is shown for one frame interval.
     while (!run.over()) {
-        const std::array<int, Lanes> order = drawLanes();
+        const std::array<int, Lanes> order = drawLanes(random());
         for (const Race::Move &m : run.frame(order, [this] { return random().rnd(); })) {
             Picture2[m.lane]->move(ui::px(m.to), Picture2[m.lane]->y());
             if (m.place == 0) continue;

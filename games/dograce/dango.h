@@ -35,8 +35,6 @@ private:
     void Command2_Click();
     ui::Play race();
     void writeScores();
-    // A fresh draw of the lanes: a random order of 0 to 4.
-    std::array<int, dograce::Lanes> drawLanes();
     void showBet(int j);
 
     ui::Picture *Picture1 = nullptr;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kabu.h"
 
-#include "games/bingo/draw/cbingogo.h"
 #include "ui/pictures.h"
 
 #include <QPushButton>
 #include <QStringList>
-
-#include <vector>
 
 namespace {
 
@@ -125,10 +122,7 @@ void Kabu::Form_Load()
 
 void Kabu::CARD_START()
 {
-    cBingoGo draw(random());
-    draw.Total = kabu::DeckSize;
-    draw.Last = kabu::SlotCount;
-    const std::vector<int> dealt = draw.make();
+    const std::array<kabu::Card, kabu::SlotCount> dealt = kabu::deal(random());
 
     for (int e = 1; e <= 3; ++e) {
         Label11[e]->hide();
@@ -141,9 +135,8 @@ void Kabu::CARD_START()
     for (const cards::Face &face : Picture1)
         face.box->hide();
     for (int f = 0; f < kabu::SlotCount; ++f) {
-        const kabu::Card card = kabu::cardOf(dealt[f]);
-        SlotValue[f] = card.value;
-        SlotSuit[f] = card.suit;
+        SlotValue[f] = dealt[f].value;
+        SlotSuit[f] = dealt[f].suit;
     }
     for (int h = 1; h <= 4; ++h)
         Picture14[h]->show();

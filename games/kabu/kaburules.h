@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdint>
 
+namespace ui {
+class Random;
+}
+
 // The rules of Oicho-Kabu, free of any window: the 36-card deck, where the cards of a deal lie,
 // hand totals, the dealer's decisions, and the dealer's play and the settlement of a deal.
 namespace kabu {
@@ -21,6 +25,10 @@ struct Card
 // Card number 1 to 36: value ((n - 1) mod 9) + 1, suit ((n - 1) div 9) + 1. A number outside
 // 1 to 36 gives the last card, the 9 of spades.
 Card cardOf(int number);
+
+// The deal: fifteen different cards of the deck into the slots 0 to 14, every order equally
+// likely (drawn by cBingoGo, which re-seeds the random source first).
+std::array<Card, SlotCount> deal(ui::Random &random);
 
 // The value dealt to each slot.
 using Slots = std::array<int, SlotCount>;

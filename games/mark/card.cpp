@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card.h"
 
-#include "games/bingo/draw/cbingogo.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <QCoreApplication>
-
-#include <vector>
 
 namespace {
 
@@ -95,14 +92,10 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
 void Card::MARK_START()
 {
-    cBingoGo draw(random());
-    draw.Total = mark::DeckSize;
-    draw.Last = mark::CardsDealt;
-    const std::vector<int> dealt = draw.make();
+    const std::array<mark::DeckCard, mark::CardsDealt> dealt = mark::deal(random());
     for (int k = 0; k < mark::CardsDealt; ++k) {
-        const mark::DeckCard c = mark::cardOf(dealt[k]);
-        CardValue[k] = c.value;
-        CardSuit[k] = c.suit;
+        CardValue[k] = dealt[k].value;
+        CardSuit[k] = dealt[k].suit;
     }
     for (int k = 0; k < mark::CardsDealt; ++k) {
         Picture14[k]->show();

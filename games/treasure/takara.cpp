@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "takara.h"
 
-#include "games/bingo/draw/cbingogo.h"
 #include "games/common/cards.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 using treasure::Chest;
 using treasure::State;
@@ -131,10 +129,7 @@ void Takara::Command1_Click()
 // START: deals the codes and opens the hunt.
 void Takara::Command2_Click()
 {
-    cBingoGo ChestDraw(random());
-    ChestDraw.Total = treasure::Chests;
-    ChestDraw.Last = treasure::Chests;
-    const std::vector<int> codes = ChestDraw.make();
+    const std::array<int, treasure::Chests> codes = treasure::dealCodes(random());
     for (int i = 0; i < treasure::Chests; ++i)
         setCode(i, codes[i]);
     setCursor(glass());

@@ -3,6 +3,9 @@
 
 #include "ui/random.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +25,19 @@ public:
     // Re-seeds the random source and draws: the first Last numbers of a random order of
     // 1 to Total. Total is held to 0..76 and Last to 0..Total.
     std::vector<int> make();
+
+    // A deal as the games make it: a new draw with Total = total and Last = N; N numbers when
+    // total is at least N.
+    template <std::size_t N> static std::array<int, N> deal(ui::Random &random, int total)
+    {
+        cBingoGo draw(random);
+        draw.Total = std::int16_t(total);
+        draw.Last = std::int16_t(N);
+        const std::vector<int> numbers = draw.make();
+        std::array<int, N> dealt{};
+        std::copy_n(numbers.begin(), std::min(numbers.size(), N), dealt.begin());
+        return dealt;
+    }
 
 private:
     ui::Random &random_;
