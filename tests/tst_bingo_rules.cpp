@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(settledAt, 54100);
         QCOMPARE(redealtAt, 56100);
         QCOMPARE(game.bet(2), 1);
-        QCOMPARE(game.DrawCount, bingo::Draws);
+        QCOMPARE(game.drawCount(), bingo::Draws);
     }
 };
 

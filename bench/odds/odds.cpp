@@ -6,9 +6,9 @@
 //   odds [plays [seed]]    plays per game (default 1000000), seed of the random source
 //                          (default 20240601); prints a Markdown table
 //
-// The games' own rule code does the deciding: reels, wheel, dice board, the Bingo card maker,
-// draw and line checker, the chest codes, the Oicho-Kabu dealer's play and settlement, the Mark
-// round and the dog race. Only the player's part is the bench's own: which chests to open, when
+// The games' own rule code deals and decides: reels, wheel, dice board, the Bingo game step by
+// step, the chest codes, the Oicho-Kabu deal, dealer's play and settlement, the Mark deal and
+// round, and the dog race. Only the player's part is the bench's own: which chests to open, when
 // to take a third card, which suits to choose.
 #include "games/bingo/game.h"
 #include "games/dice/dicerules.h"

@@ -44,7 +44,6 @@ int Game::nextWait() const
 Step Game::next()
 {
     Step step;
-    step.wait = nextWait();
     if (over_) {
         step.kind = Step::Kind::Redeal;
     } else if (DrawCount < Draws) {

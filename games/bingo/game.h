@@ -23,7 +23,6 @@ struct Step
         Redeal,    // the result has been on show; the game is over and the window deals anew
     };
     Kind kind = Kind::BallFrame;
-    int wait = 0;  // milliseconds after the step before it (after START for the first)
     int draw = 0;  // BallFrame, Reveal: the draw, 0 to 11
     int frame = 0; // BallFrame: the animation frame, 0 to 29
     // Reveal: the cards that gained a reach beyond their highest count so far, and those that
@@ -82,14 +81,16 @@ public:
     int highestReach(int k) const { return highestReach_[k]; }
     // The settlement's win, once settled: odds x (bet x lines) of each card.
     std::int64_t win() const { return win_; }
-
-    // Numbers revealed so far, 0 to 12; also the index of the next number to reveal.
-    int DrawCount = 0;
-    // The ball animation's next frame, 0 to 30 (30: the reveal comes next).
-    int SpinCount = 0;
+    // Numbers revealed so far, 0 to 12.
+    int drawCount() const { return DrawCount; }
 
 private:
     void reveal(Step &step);
+
+    // Numbers revealed so far; also the index of the next number to reveal.
+    int DrawCount = 0;
+    // The ball animation's next frame, 0 to 30 (30: the reveal comes next).
+    int SpinCount = 0;
 
     std::array<int, Draws> numbers_{};
     std::array<Card, Cards> cards_{};
