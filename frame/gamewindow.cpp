@@ -107,12 +107,13 @@ bool GameWindow::stake(int amount, const QWidget *stakeBox)
     return true;
 }
 
-void GameWindow::pay(std::int64_t payout, Save save)
+void GameWindow::pay(std::int64_t payout, Showing showing)
 {
     settle(payout);
-    showCredit();
-    showWin(payout);
-    if (save == Save::Yes) saveCredit();
+    if (showing.credit) showCredit();
+    if (showing.win != Showing::Win::AsIs)
+        showWin(showing.win == Showing::Win::Payout ? payout : 0);
+    if (showing.save) saveCredit();
 }
 
 void GameWindow::settle(std::int64_t payout)

@@ -60,14 +60,21 @@ protected:
     // it in the game's records, shows the new balance and tells it, with the box that shows the
     // stake (read once the game has shown the new stake in it). Premium stakes 50.
     bool stake(int amount = 1, const QWidget *stakeBox = nullptr);
-    // Pay: settles the play (below), shows the payout in the WIN box and the balance in the
-    // CREDIT box, then saves the balance if asked.
-    enum class Save { Yes, No };
-    void pay(std::int64_t payout, Save save = Save::Yes);
-    // Settles a play: adds the payout (computed wide, Credit stops at its 32-bit limit), counts
-    // the play in the game's records with what was added and tells the settlement. Every play
-    // that ends, whatever it pays, passes here once.
-    void settle(std::int64_t payout);
+    // How a settlement shows and saves. By default the WIN box shows the payout, the CREDIT box
+    // the new balance, and the balance is saved.
+    struct Showing
+    {
+        enum class Win { Payout, Zero, AsIs };
+        Win win = Win::Payout; // the WIN box after the settlement: the payout, "0", or as it was
+        bool credit = true;    // false: the game shows the new balance later (Kabu's next deal)
+        bool save = true;      // false: the game saved the balance already (Premium's price)
+    };
+    // Pay: settles a play. Every play that ends, whatever it pays, passes here once: the payout
+    // is added to Credit (computed wide; Credit stops at its 32-bit limit), the play is counted
+    // in the game's records with what was added and the settlement is told; then the boxes show
+    // it and the balance is saved, as `showing` says.
+    void pay(std::int64_t payout, Showing showing);
+    void pay(std::int64_t payout) { pay(payout, Showing{}); }
     // Tells what the player now sees happen, as the window shows it (ui/happening.h).
     void tell(ui::Happening happening);
     void tell(ui::Happening::Kind kind, const QString &text = {}, const QWidget *source = nullptr)
@@ -113,6 +120,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // Adds the payout, counts the play in the records and tells the settlement.
+    void settle(std::int64_t payout);
     // A heading in its colour over a bordered, right-aligned number box read by its heading.
     QLabel *headedBox(const QString &caption, const QColor &colour, const QString &heading,
                       ui::Rect headingRect, const QString &box, ui::Rect boxRect, double points);

@@ -3,8 +3,9 @@
 // as the arcade does, write, read back. Every key reads back the value last set for it, every
 // line of the file keeps its bytes and its order (only the lines of the keys set change, and
 // lines are added only for the keys and their sections), the line ending of the file is kept,
-// and reading the written text gives that text again. The input is the file; the choices of
-// keys and values come from its last bytes.
+// and reading the written text gives that text again; a file that is text reads back in its own
+// encoding as written. The input is the file; the choices of keys and values come from its last
+// bytes.
 #include "store/inifile.h"
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -125,5 +127,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((after.contains('\n') && isCrlf(after) != crlf) ||
         (crlf && after.count('\n') != after.count("\r\n")))
         fail("line ending", after);
+
+    // The same bytes as a file, in their encoding: a file that is text reads back as written
+    // (UTF-16 stays UTF-16), also after keys are set to ASCII values, as the arcade sets them.
+    IniFile file = IniFile::decode(raw);
+    const auto ascii = [](const Change &c) {
+        return std::all_of(c.value.begin(), c.value.end(), [](char b) { return uchar(b) < 0x80; });
+    };
+    if (file.isText()) {
+        if (IniFile::decode(file.encoded()).text() != file.text()) fail("encoding", raw);
+        for (const Change &c : changes)
+            if (ascii(c)) file.setValue(c.section, c.key, c.value);
+        const IniFile again = IniFile::decode(file.encoded());
+        if (again.text() != file.text() || again.encoding() != file.encoding())
+            fail("encoding after a change", file.encoded());
+    }
     return 0;
 }

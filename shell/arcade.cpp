@@ -8,9 +8,51 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
-#include <QLockFile>
+#include <QDir>
 #include <QMessageBox>
 #include <QPixmapCache>
+
+namespace {
+
+// The message of a start that cannot go on: the second copy's, or why the lock cannot be taken.
+void showMessage(const char *name, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Arcade", Arcade::Title),
+                    text, QMessageBox::Ok);
+    box.setObjectName(QLatin1String(name));
+    ui::noMaximise(&box, ui::Minimise::No);
+    // The arcade's icon, a width that leaves the title bar its whole title, centred with its
+    // frame as every window.
+    box.setWindowIcon(ui::icon(QStringLiteral("icons/GameMain")));
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
+    box.setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + 96));
+    ui::centreWithFrame(&box);
+    box.exec();
+}
+
+QString lockMessage(const SingleCopy::Result &r)
+{
+    const char *text = Arcade::SecondCopyMessage;
+    switch (r.outcome) {
+    case SingleCopy::Outcome::Taken:
+    case SingleCopy::Outcome::OtherCopy:
+        return QCoreApplication::translate("Arcade", text);
+    case SingleCopy::Outcome::CannotCreate:
+        text = Arcade::LockNotCreatedMessage;
+        break;
+    case SingleCopy::Outcome::StaleUnreadable:
+        text = Arcade::LockUnreadableMessage;
+        break;
+    case SingleCopy::Outcome::StaleNotRemovable:
+        text = Arcade::LockNotRemovedMessage;
+        break;
+    }
+    return QCoreApplication::translate("Arcade", text)
+        .arg(SaveNotice::reason(r.status), QDir::toNativeSeparators(r.status.path));
+}
+
+} // namespace
 
 Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_, stage_}
 {
@@ -27,29 +69,20 @@ bool Arcade::start(const QString &programDir)
     const QString path = Game_C::settingsPath(programDir);
     // The lock sits beside the settings file; a lock left by a copy that was killed is stale
     // (its process is gone) and is taken over.
-    lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Arcade", Title),
-                        QCoreApplication::translate("Arcade", SecondCopyMessage), QMessageBox::Ok);
-        box.setObjectName("SecondCopy");
-        ui::noMaximise(&box, ui::Minimise::No);
-        // The arcade's icon, a width that leaves the title bar its whole title, centred with
-        // its frame as every window.
-        box.setWindowIcon(ui::icon(QStringLiteral("icons/GameMain")));
-        const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
-        box.setStyleSheet(
-            QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + 96));
-        ui::centreWithFrame(&box);
-        box.exec();
+    lock_ = std::make_unique<SingleCopy>(path + QStringLiteral(".lock"));
+    const SingleCopy::Result locked = lock_->take();
+    if (locked.outcome != SingleCopy::Outcome::Taken) {
+        showMessage(locked.outcome == SingleCopy::Outcome::OtherCopy ? "SecondCopy" : "LockProblem",
+                    lockMessage(locked));
         return false;
     }
     game_.IniPath = path;
-    game_.LoadCredit();
+    game_.report = [this](const FileStatus &status) { notice_.report(status); };
     QStringList forms;
     for (const GameEntry &g : gameTable())
         forms << g.form;
-    game_.Record.load(Records::pathBeside(path), forms, QDate::currentDate());
+    game_.Load(forms, QDate::currentDate(),
+               QDir(programDir).filePath(QLatin1String(Game_C::FileName)));
     // The style caches the pixmaps of buttons and frames under keys that include the palette, and
     // every window opened gets palettes of its own: what a window left behind is never used
     // again. One window is shown at a time, so a small cache keeps all that is still of use

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "frame/context.h"
+#include "shell/savenotice.h"
+#include "store/singlecopy.h"
 #include "ui/announce.h"
 
 #include <QCoreApplication>
@@ -10,16 +12,26 @@
 #include <memory>
 
 class GameMain;
-class QLockFile;
 
 // The arcade's start-up: one running copy per settings file, the balance loaded, the menu shown.
 class Arcade
 {
 public:
-    // The message's title and text as written; shown translated (context "Arcade").
+    // The messages' title and texts as written; shown translated (context "Arcade").
     static constexpr const char *Title = QT_TRANSLATE_NOOP("Arcade", "Zelkのゲーム屋さん");
     static constexpr const char *SecondCopyMessage =
         QT_TRANSLATE_NOOP("Arcade", "既に､起動されています。");
+    // A lock that is not another running copy's: %1 the reason, %2 the lock file.
+    static constexpr const char *LockNotCreatedMessage = QT_TRANSLATE_NOOP(
+        "Arcade", "ロックファイルを作成できないため、起動できません。\n理由: %1\nファイル: %2");
+    static constexpr const char *LockUnreadableMessage = QT_TRANSLATE_NOOP(
+        "Arcade", "前回の起動が残したロックファイルを読めないため、起動できません。"
+                  "\n理由: %1\nファイル: %2\n"
+                  "ほかに起動していなければ、このファイルを削除してください。");
+    static constexpr const char *LockNotRemovedMessage = QT_TRANSLATE_NOOP(
+        "Arcade", "前回の起動が残したロックファイルを削除できないため、起動できません。"
+                  "\n理由: %1\nファイル: %2\n"
+                  "ほかに起動していなければ、このファイルを削除してください。");
     // The pixmap cache's size in KiB while the arcade runs.
     static constexpr int PixmapCacheKb = 512;
 
@@ -28,18 +40,21 @@ public:
 
     // Forms IniPath for the program's directory and takes the single-copy lock. When another copy
     // holds it, shows the message and returns false without reading or writing the settings
-    // file. Otherwise loads the balance and shows the menu.
+    // file; a lock that cannot be taken for another reason shows that reason the same way.
+    // Otherwise loads the balance and the records and shows the menu.
     bool start(const QString &programDir);
 
     Game_C &game() { return game_; }
     ui::Stage &stage() { return stage_; }
     GameMain *menu() const { return menu_.get(); }
+    SaveNotice &saveNotice() { return notice_; }
 
 private:
     Game_C game_;
     ui::Stage stage_;
     ui::Announcer announcer_;
     Context context_;
-    std::unique_ptr<QLockFile> lock_;
+    SaveNotice notice_;
+    std::unique_ptr<SingleCopy> lock_;
     std::unique_ptr<GameMain> menu_;
 };

@@ -118,8 +118,9 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
     in.line("Line2", 60, totalTop + 30, 9540, totalTop + 30, ui::rgb(128, 128, 128));
 
     const int below = 120 + RowTop + rows * RowHeight + 150 + 150;
-    since_ = form.label("Since", {240, below, 4500, 255}).font(9);
-    restarts_ = form.label("Restarts", {4920, below, 4500, 255}).font(9);
+    since_ = form.label("Since", {240, below, 3000, 255}).font(9);
+    restarts_ = form.label("Restarts", {3360, below, 3600, 255}).font(9);
+    unrecorded_ = form.label("Unrecorded", {7080, below, 2640, 255}).font(9);
     const int buttons = below + 420;
     QPushButton *reset =
         form.button("Reset", {120, buttons, 2160, 495}, tr("成績をリセット")).font(9);
@@ -135,7 +136,7 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
 
 bool RecordsWindow::freshStartOffered() const
 {
-    return context_.game.Credit == 0 && (!idle_ || idle_());
+    return context_.game.Credit <= 0 && (!idle_ || idle_());
 }
 
 void RecordsWindow::refresh()
@@ -160,6 +161,9 @@ void RecordsWindow::refresh()
     show(int(games.size()), records.total());
     since_->setText(tr("記録の開始日: %1").arg(records.since().toString(Qt::ISODate)));
     restarts_->setText(tr("100クレジットで再開した回数: %1").arg(records.restarts()));
+    // Shown only when there is one: a change of the balance that no game made.
+    unrecorded_->setText(tr("記録外の増減: %1").arg(signedNumber(records.unrecorded())));
+    unrecorded_->setVisible(records.unrecorded() != 0);
     freshStart_->setVisible(freshStartOffered());
 }
 
@@ -188,16 +192,21 @@ void RecordsWindow::askReset()
 void RecordsWindow::resetConfirmed()
 {
     context_.game.Record.reset(QDate::currentDate());
-    context_.game.Record.save();
+    context_.game.SaveCredit(); // the records are saved with the balance they account for
     refresh();
 }
 
 void RecordsWindow::freshStart()
 {
     if (!freshStartOffered()) return;
-    context_.game.add(Records::FreshStartCredits);
-    context_.game.Record.freshStart();
-    context_.game.SaveCredit();
+    // A balance below 0 starts again from 100 as 0 does; the debt written off is a change no
+    // game made.
+    Game_C &game = context_.game;
+    game.Record.unrecorded(-std::int64_t(game.Credit));
+    game.Credit = 0;
+    game.add(Records::FreshStartCredits);
+    game.Record.freshStart();
+    game.SaveCredit();
     refresh();
     emit balanceChanged();
 }

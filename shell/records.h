@@ -14,8 +14,9 @@ class QPushButton;
 // The records window ("成績"), opened from the menu's CREDIT box: for each game in the menu's
 // order and in total, plays, credits staked and paid back, the net, the return per credit staked
 // beside the published one, and the biggest single payout; the date the records start from and
-// the fresh starts taken. "Reset records" (after a confirmation) starts them again from today.
-// While the balance is 0 and no game is open, it offers a fresh start of 100 credits.
+// the fresh starts taken, and the balance's changes that no game made, if any. "Reset records"
+// (after a confirmation) starts them again from today. While the balance is 0 or below (only a
+// hand edit makes it negative) and no game is open, it offers a fresh start of 100 credits.
 //
 // It is modal to the whole arcade while it is shown, so no play can change what it shows.
 class RecordsWindow : public QWidget
@@ -30,7 +31,7 @@ public:
     // "Reset records": asks first; the answer comes back to resetConfirmed().
     void askReset();
     void resetConfirmed();
-    // "100クレジットで再開": only while the balance is 0 and no game is open.
+    // "100クレジットで再開": only while the balance is 0 or below and no game is open.
     void freshStart();
     bool freshStartOffered() const;
 
@@ -48,6 +49,7 @@ private:
     std::function<bool()> idle_;
     QLabel *since_;
     QLabel *restarts_;
+    QLabel *unrecorded_;
     QPushButton *freshStart_;
     QMessageBox *confirm_ = nullptr;
 };

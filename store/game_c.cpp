@@ -3,6 +3,7 @@
 
 #include "inifile.h"
 #include "numval.h"
+#include "savefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,17 +33,46 @@ QString Game_C::settingsPath(const QString &programDir)
     if (canWriteIn(programDir)) return beside;
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(user);
-    const QString path = QDir(user).filePath(QLatin1String(FileName));
-    // The first start there goes on from the file beside the program: its balance and keys.
-    if (!QFileInfo::exists(path) && QFileInfo(beside).isFile()) {
-        if (const auto ini = IniFile::read(beside)) ini->save(path);
+    return QDir(user).filePath(QLatin1String(FileName));
+}
+
+void Game_C::Load(const QStringList &forms, const QDate &today, const QString &beside)
+{
+    const QString records = Records::pathBeside(IniPath);
+    savefile::removeLeftovers(IniPath);
+    savefile::removeLeftovers(records);
+    // A new per-user file goes on from the file beside the program: its balance and keys.
+    const QFileInfo own(IniPath), besideInfo(beside);
+    if (!beside.isEmpty() && besideInfo.absoluteFilePath() != own.absoluteFilePath() &&
+        !own.exists() && !own.isSymLink() && besideInfo.isFile()) {
+        if (const auto ini = IniFile::read(beside)) ini->save(IniPath);
     }
-    return path;
+    LoadCredit();
+    FileStatus why;
+    Record.load(records, forms, today, &why);
+    if (!why.ok()) tell(why);
+
+    // The records account for another balance than the settings file holds.
+    const std::optional<std::int32_t> accounted = Record.balance();
+    if (!accounted || *accounted == Credit) return;
+    // A save cut off between the two files: the records were written for the new balance, the
+    // settings file still holds the one before. The save is finished by taking the new balance.
+    // (Records older than the settings file were not written by that save: one of their saves
+    // failed, and the balance that was saved since stands.)
+    const QFileInfo settingsFile(IniPath), recordsFile(records);
+    const bool recordsAhead =
+        !settingsFile.exists() || recordsFile.lastModified() >= settingsFile.lastModified();
+    if (Record.before() == Credit && recordsAhead)
+        Credit = *accounted;
+    else
+        Record.unrecorded(std::int64_t(Credit) - *accounted);
 }
 
 void Game_C::LoadCredit()
 {
-    const IniFile ini = IniFile::load(IniPath);
+    FileStatus why;
+    const IniFile ini = IniFile::read(IniPath, &why).value_or(IniFile{});
+    if (!why.ok()) tell(why); // no save will write there: the player is told at once
     const auto read = [&](const char *key, const char *fallback) {
         return NumVal(ini.value(Section, key, fallback).toStdString());
     };
@@ -55,15 +85,19 @@ void Game_C::LoadCredit()
         Credit = *credit;
     else
         Credit = ResetBalance;
+    saved_ = Credit;
 }
 
-bool Game_C::SaveCredit() const
+bool Game_C::SaveCredit()
 {
-    const bool saved = writeKeys({{"CREDIT", numberText(Credit)},
-                                  {"BACK", numberText(std::int64_t(Credit) + 1963)},
-                                  {"MIRROR", numberText(std::int64_t(Credit) + 1122)}});
-    Record.save();
-    return saved;
+    // The records first (see the header): they say what the settings file is about to hold.
+    if (!Record.path().isEmpty()) tell(Record.save(Credit, saved_));
+    const FileStatus status = write({{"CREDIT", numberText(Credit)},
+                                     {"BACK", numberText(std::int64_t(Credit) + 1963)},
+                                     {"MIRROR", numberText(std::int64_t(Credit) + 1122)}});
+    tell(status);
+    if (status.ok()) saved_ = Credit;
+    return status.ok();
 }
 
 void Game_C::add(std::int64_t amount)
@@ -80,12 +114,26 @@ QByteArray Game_C::readKey(const QByteArray &key, const QByteArray &fallback) co
 
 bool Game_C::writeKeys(const QList<QPair<QByteArray, QByteArray>> &keys) const
 {
+    const FileStatus status = write(keys);
+    tell(status);
+    return status.ok();
+}
+
+FileStatus Game_C::write(const QList<QPair<QByteArray, QByteArray>> &keys) const
+{
     // Read afresh: the other games' keys may have changed since the last look. What cannot be
-    // read whole is left alone rather than replaced by a file that has lost its other keys.
-    std::optional<IniFile> ini = IniFile::read(IniPath);
-    if (!ini) return false;
+    // read whole is left alone rather than replaced by a file that has lost its other keys, and
+    // what is not text is not written into.
+    FileStatus why;
+    std::optional<IniFile> ini = IniFile::read(IniPath, &why);
+    if (!ini) return why;
     for (const auto &[key, value] : keys) ini->setValue(Section, key, value);
     return ini->save(IniPath);
+}
+
+void Game_C::tell(const FileStatus &status) const
+{
+    if (report) report(status);
 }
 
 QByteArray Game_C::numberText(std::int64_t n)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inifile.h"
 
+#include "savefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,26 +25,94 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A character that text holds: not NUL, and of the control characters only tab, the line breaks
+// (LF, VT, FF, CR) and the DOS end-of-file mark.
+bool textCharacter(char32_t c)
+{
+    return c >= 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x1A;
+}
+
 } // namespace
 
-std::optional<IniFile> IniFile::read(const QString &path)
+std::optional<IniFile> IniFile::read(const QString &path, FileStatus *why)
 {
+    const auto fail = [&](FileStatus::Problem problem) -> std::optional<IniFile> {
+        if (why) *why = {problem, 0, path};
+        return std::nullopt;
+    };
+    if (why) *why = {FileStatus::Problem::None, 0, path};
     const QFileInfo info(path); // follows symbolic links
     if (!info.exists()) return IniFile{};
     // Checked before opening: opening a named pipe would wait for a writer.
-    if (!info.isFile() || info.size() > MaxSize) return std::nullopt;
+    if (!info.isFile()) return fail(FileStatus::Problem::NotAFile);
+    if (info.size() > MaxSize) return fail(FileStatus::Problem::TooLarge);
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray text;
-    text.reserve(info.size());
+    if (!f.open(QIODevice::ReadOnly)) return fail(FileStatus::Problem::Unreadable);
+    QByteArray bytes;
+    bytes.reserve(info.size());
     char chunk[1 << 16];
     qint64 n;
     while ((n = f.read(chunk, sizeof chunk)) > 0) {
-        text.append(chunk, n);
-        if (text.size() > MaxSize) return std::nullopt; // it grew while being read
+        bytes.append(chunk, n);
+        if (bytes.size() > MaxSize) return fail(FileStatus::Problem::TooLarge); // it grew
     }
-    if (n < 0) return std::nullopt;
-    return fromText(text);
+    if (n < 0) return fail(FileStatus::Problem::Unreadable);
+    IniFile ini = decode(bytes);
+    if (why && !ini.isText()) why->problem = FileStatus::Problem::NotText;
+    return ini;
+}
+
+IniFile IniFile::decode(const QByteArray &bytes)
+{
+    const bool le = bytes.startsWith("\xFF\xFE"), be = bytes.startsWith("\xFE\xFF");
+    if (!le && !be) {
+        IniFile ini = fromText(bytes);
+        // Without its UTF-8 marks it would begin with a UTF-16 mark, and read as UTF-16 once
+        // written: not a text of ours.
+        const bool looksUtf16 =
+            ini.text_.startsWith("\xFF\xFE") || ini.text_.startsWith("\xFE\xFF");
+        ini.isText_ = !looksUtf16 && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+            return textCharacter(char32_t(uchar(c)));
+        });
+        return ini;
+    }
+    // UTF-16 after its mark: whole code units, surrogates in pairs, text characters only.
+    const qsizetype units = bytes.size() / 2 - 1;
+    QString text(units, Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const uchar *>(bytes.constData()) + 2;
+    bool isText = bytes.size() % 2 == 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = le ? char16_t(in[2 * i] | in[2 * i + 1] << 8)
+                              : char16_t(in[2 * i] << 8 | in[2 * i + 1]);
+        text[i] = QChar(u);
+        isText = isText && textCharacter(u);
+    }
+    for (qsizetype i = 0; isText && i < units; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            isText = false;
+    }
+    IniFile ini = fromText(text.toUtf8());
+    ini.encoding_ = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+    ini.isText_ = isText;
+    return ini;
+}
+
+QByteArray IniFile::encoded() const
+{
+    if (encoding_ == Encoding::Bytes) return text_;
+    const bool le = encoding_ == Encoding::Utf16LE;
+    const QString text = QChar(0xFEFF) + QString::fromUtf8(text_); // with its byte-order mark
+    QByteArray out;
+    out.reserve(2 * text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char high = char(u >> 8), low = char(u & 0xFF);
+        out += le ? low : high;
+        out += le ? high : low;
+    }
+    return out;
 }
 
 IniFile IniFile::load(const QString &path)
@@ -173,16 +243,9 @@ void IniFile::setValue(const QByteArray &section, const QByteArray &key, const Q
         text_ += line + eol_;
 }
 
-bool IniFile::save(const QString &path) const
+FileStatus IniFile::save(const QString &path) const
 {
-    QSaveFile f(path);
-    // Where the directory cannot take a new file but the file itself can be written, write in
-    // place rather than lose the change.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(text_) != text_.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // A file that is not text is not ours to write into, nor to replace.
+    if (!isText_) return {FileStatus::Problem::NotText, 0, path};
+    return savefile::replace(path, encoded());
 }

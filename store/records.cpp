@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -27,12 +29,39 @@ std::optional<std::int64_t> count(const std::optional<QByteArray> &text)
     return digits.toLongLong();
 }
 
-// The file at path when it can be read whole and is of a records file's size.
-std::optional<IniFile> readable(const QString &path)
+// A signed number as this program writes it (" 100", "-5"): nothing when the key is not there (a
+// file of an earlier version), not good when it is not such a number or not within `limit`.
+struct Signed
+{
+    bool good = true;
+    std::optional<std::int64_t> value;
+};
+Signed signedNumber(const std::optional<QByteArray> &text,
+                    std::int64_t limit = std::numeric_limits<std::int64_t>::max())
+{
+    if (!text) return {};
+    QByteArray digits = text->trimmed();
+    const bool negative = digits.startsWith('-');
+    if (negative) digits.remove(0, 1);
+    const auto n = count(digits);
+    if (!n || *n > limit) return {false, {}};
+    return {true, negative ? -*n : *n};
+}
+constexpr std::int64_t BalanceLimit = std::numeric_limits<std::int32_t>::max();
+
+// The file at path when it can be read whole, is of a records file's size and is text.
+std::optional<IniFile> readable(const QString &path, FileStatus *why = nullptr)
 {
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > Records::MaxSize) return std::nullopt;
-    return IniFile::read(path);
+    if (info.isFile() && info.size() > Records::MaxSize) {
+        if (why) *why = {FileStatus::Problem::TooLarge, 0, path};
+        return std::nullopt;
+    }
+    FileStatus status;
+    std::optional<IniFile> ini = IniFile::read(path, &status);
+    if (why) *why = status;
+    if (ini && !ini->isText()) return std::nullopt;
+    return ini;
 }
 
 } // namespace
@@ -42,17 +71,21 @@ QString Records::pathBeside(const QString &iniPath)
     return QFileInfo(iniPath).absoluteDir().filePath(QLatin1String(FileName));
 }
 
-Records::Loaded Records::load(const QString &path, const QStringList &forms, const QDate &today)
+Records::Loaded Records::load(const QString &path, const QStringList &forms, const QDate &today,
+                              FileStatus *why)
 {
     path_ = path;
     since_ = today;
     restarts_ = 0;
+    unrecorded_ = 0;
+    balance_.reset();
+    before_.reset();
     games_.clear();
     for (const QString &form : forms)
         games_.append(Game{form});
 
     const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-    const std::optional<IniFile> ini = readable(path);
+    const std::optional<IniFile> ini = readable(path, why);
     writable_ = ini.has_value();
     if (!ini) return Loaded::Unreadable;
     if (!exists) return Loaded::Fresh;
@@ -62,7 +95,10 @@ Records::Loaded Records::load(const QString &path, const QStringList &forms, con
         QDate::fromString(QString::fromLatin1(ini->value(Main, "SINCE").value_or("").trimmed()),
                           QLatin1String(DateFormat));
     const auto restarts = count(ini->value(Main, "RESTARTS"));
-    bool good = since.isValid() && restarts;
+    const Signed unrecorded = signedNumber(ini->value(Main, "UNRECORDED"));
+    const Signed balanceNow = signedNumber(ini->value(Main, "BALANCE"), BalanceLimit);
+    const Signed before = signedNumber(ini->value(Main, "BEFORE"), BalanceLimit);
+    bool good = since.isValid() && restarts && unrecorded.good && balanceNow.good && before.good;
     QList<Game> read = games_;
     for (Game &g : read) {
         const QByteArray section = g.form.toLatin1();
@@ -82,18 +118,27 @@ Records::Loaded Records::load(const QString &path, const QStringList &forms, con
     if (!good) return Loaded::Damaged;
     since_ = since;
     restarts_ = *restarts;
+    unrecorded_ = unrecorded.value.value_or(0);
+    if (balanceNow.value) balance_ = std::int32_t(*balanceNow.value);
+    if (before.value) before_ = std::int32_t(*before.value);
     games_ = read;
     return Loaded::Read;
 }
 
-bool Records::save() const
+FileStatus Records::save(std::int32_t balance, std::int32_t before) const
 {
-    if (path_.isEmpty() || !writable_) return false;
-    // Read afresh, as the settings file is: what cannot be read whole now is left alone too.
-    std::optional<IniFile> ini = readable(path_);
-    if (!ini) return false;
+    if (path_.isEmpty()) return {FileStatus::Problem::Failed, ENOENT, path_};
+    // Read afresh, as the settings file is: what cannot be read whole now is left alone too, and
+    // what could not be read at the start stays alone even if it can be read now.
+    FileStatus why;
+    std::optional<IniFile> ini = readable(path_, &why);
+    if (!ini) return why;
+    if (!writable_) return {FileStatus::Problem::Unreadable, 0, path_};
     ini->setValue(Main, "SINCE", since_.toString(QLatin1String(DateFormat)).toLatin1());
     ini->setValue(Main, "RESTARTS", Game_C::numberText(restarts_));
+    ini->setValue(Main, "UNRECORDED", Game_C::numberText(unrecorded_));
+    ini->setValue(Main, "BALANCE", Game_C::numberText(balance));
+    ini->setValue(Main, "BEFORE", Game_C::numberText(before));
     for (const Game &g : games_) {
         const QByteArray section = g.form.toLatin1();
         ini->setValue(section, "PLAYS", Game_C::numberText(g.plays));
@@ -130,6 +175,7 @@ void Records::reset(const QDate &today)
 {
     since_ = today;
     restarts_ = 0;
+    unrecorded_ = 0;
     for (Game &g : games_)
         g = Game{g.form};
 }

@@ -1,76 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Bingo card maker, line checker and odds, on plain cells without a window.
+// The Bingo card maker, line checker, odds and the timeline of a game, without a window.
 #include "testing.h"
 
 #include "games/bingo/cbingomake.h"
 #include "games/bingo/clinechk.h"
+#include "games/bingo/game.h"
 #include "games/bingo/rules.h"
 
 #include <QSet>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr bingo::Rgb Plain{255, 255, 255};
-
-struct PlainCell final : bingo::Cell
-{
-    std::string text, mark;
-    bingo::Rgb back = Plain;
-    void set(std::string t, std::string m, bingo::Rgb b)
-    {
-        text = std::move(t);
-        mark = std::move(m);
-        back = b;
-    }
-    std::string caption() const override { return text; }
-    void setCaption(const std::string &t) override { text = t; }
-    std::string tag() const override { return mark; }
-    void setTag(const std::string &t) override { mark = t; }
-    bingo::Rgb backColor() const override { return back; }
-    void setBackColor(bingo::Rgb c) override { back = c; }
-};
-
-// A control array of plain cells.
-struct Cells
-{
-    explicit Cells(int n) : cells(n)
-    {
-        for (auto &c : cells)
-            ptrs.push_back(&c);
-    }
-    std::vector<PlainCell> cells;
-    std::vector<bingo::Cell *> ptrs;
-    bingo::Cells array() const { return ptrs; }
-    PlainCell &operator[](int i) { return cells[i]; }
-};
-
 // A card's 25 captions, row by row: "1 7 13 19 25 / 2 8 ...".
-QString captions(Cells &card)
+QString captions(const bingo::Card &card)
 {
     QStringList rows;
     for (int r = 0; r < 5; ++r) {
         QStringList row;
         for (int c = 0; c < 5; ++c)
-            row << QString::fromStdString(card[5 * r + c].text);
+            row << QString::fromStdString(bingo::captionOf(card[5 * r + c]));
         rows << row.join(' ');
     }
     return rows.join(" / ");
 }
 
 // A card's colours row by row: '.' plain, 'g' marked grey, 'y' reach yellow, 'r' complete red.
-QString colours(Cells &card)
+QString colours(const bingo::Card &card)
 {
     QString s;
     for (int i = 0; i < 25; ++i) {
         if (i && i % 5 == 0) s += ' ';
-        const bingo::Rgb c = card[i].back;
-        s += c == Plain              ? '.'
-             : c == bingo::LightGrey ? 'g'
-             : c == bingo::Yellow    ? 'y'
-             : c == bingo::Red       ? 'r'
-                                     : '?';
+        const std::optional<bingo::Rgb> c = card[i].colour;
+        s += !c                       ? '.'
+             : *c == bingo::LightGrey ? 'g'
+             : *c == bingo::Yellow    ? 'y'
+             : *c == bingo::Red       ? 'r'
+                                      : '?';
     }
     return s;
 }
@@ -105,46 +73,38 @@ private slots:
         ui::ScriptedRandom random;
         for (int i = 0; i < picks.size(); ++i)
             random.pushPick(picks[i], 6 - i % 6);
-        Cells cells(30);
-        const char *headers[5] = {"B", "I", "N", "G", "O"};
-        for (int h = 0; h < 5; ++h)
-            cells[25 + h].set(headers[h], "7", bingo::Yellow);
-        cells[3].back = bingo::Red; // left from an earlier game
+        bingo::Card made;
+        made[3].colour = bingo::Red; // left from an earlier game
         cBingoMake maker(random);
-        maker.Canvas = cells.array();
+        maker.Canvas = &made;
         maker.make();
-        QCOMPARE(captions(cells), card);
+        QCOMPARE(captions(made), card);
         QVERIFY(random.exhausted());
         QCOMPARE(random.reseeds, 0); // the deal seeds once, not every card
         for (int i = 0; i < 25; ++i)
-            QCOMPARE(cells[i].mark, i == 12 ? "1" : "0");
-        QCOMPARE(colours(cells), "...r. ..... ..g.. ..... .....");
-        for (int h = 0; h < 5; ++h) { // the headers are not the maker's
-            QCOMPARE(cells[25 + h].text, headers[h]);
-            QCOMPARE(cells[25 + h].mark, "7");
-            QVERIFY(cells[25 + h].back == bingo::Yellow);
-        }
+            QCOMPARE(made[i].marked, i == 12);
+        QCOMPARE(colours(made), "...r. ..... ..g.. ..... .....");
     }
 
     void makerWithRealChanceKeepsColumnsAndDistinctNumbers()
     {
         ui::SystemRandom random;
         cBingoMake maker(random);
-        Cells cells(30);
-        maker.Canvas = cells.array();
+        bingo::Card card;
+        maker.Canvas = &card;
         QSet<int> missingFromN;
         for (int round = 0; round < 300; ++round) {
             maker.make();
             QSet<int> seen;
             for (int i = 0; i < 25; ++i) {
                 if (i == 12) {
-                    QCOMPARE(cells[i].text, "*");
+                    QCOMPARE(bingo::captionOf(card[i]), "*");
                     continue;
                 }
-                const int n = std::stoi(cells[i].text);
+                const int n = card[i].number;
                 const int c = i % 5;
-                QVERIFY2(n >= 6 * c + 1 && n <= 6 * c + 6, qPrintable(captions(cells)));
-                QVERIFY2(!seen.contains(n), qPrintable(captions(cells)));
+                QVERIFY2(n >= 6 * c + 1 && n <= 6 * c + 6, qPrintable(captions(card)));
+                QVERIFY2(!seen.contains(n), qPrintable(captions(card)));
                 seen.insert(n);
             }
             QCOMPARE(seen.size(), 24);
@@ -196,52 +156,46 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, reach);
         QFETCH(int, complete);
-        Cells card(30), master(12);
+        bingo::Card card;
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c)
-                card[5 * r + c].set(std::to_string(6 * c + r + 1), "0", Plain);
-        card[12].set("*", "1", bingo::LightGrey);
-        for (int i = 0; i < draws.size(); ++i)
-            master[i].mark = std::to_string(draws[i]);
+                card[5 * r + c].number = 6 * c + r + 1;
+        card[12] = {0, true, bingo::LightGrey};
+        const std::vector<int> master(draws.begin(), draws.end());
         cLineChk checker;
         QCOMPARE(checker.RichCheck(), 0);
         QCOMPARE(checker.EndCheck(), 0);
-        checker.Master = master.array();
-        checker.Canvas = card.array();
+        checker.Master = master;
+        checker.Canvas = &card;
         for (int i = 0; i < draws.size(); ++i) {
             checker.Num = std::int16_t(i);
             checker.BingoCheck();
             checker.LineCheck();
-            QCOMPARE(master[i].text, std::to_string(draws[i])); // revealed in the drawn column
         }
         QCOMPARE(colours(card), after);
         QCOMPARE(int(checker.RichCheck()), reach);
         QCOMPARE(int(checker.EndCheck()), complete);
-        for (int i = int(draws.size()); i < 12; ++i)
-            QCOMPARE(master[i].text, ""); // still hidden
         int marked = 0;
         for (int i = 0; i < 25; ++i)
-            marked += card[i].mark == "1";
+            marked += card[i].marked;
         QCOMPARE(marked, 1 + int(std::count_if(draws.begin(), draws.end(),
                                                [](int n) { return n % 6 && n != 15; })));
     }
 
     void lineCheckerIgnoresAnIndexOutsideTheDrawnColumn()
     {
-        Cells card(30), master(12);
-        card[0].set("5", "0", Plain);
-        for (auto &m : master.cells)
-            m.mark = "5";
+        bingo::Card card;
+        card[0].number = 5;
+        const std::vector<int> master(12, 5);
         cLineChk checker;
-        checker.Master = master.array();
-        checker.Canvas = card.array();
+        checker.Master = master;
+        checker.Canvas = &card;
         for (int num : {-1, 12, 300}) {
             checker.Num = std::int16_t(num);
             checker.BingoCheck();
         }
-        QCOMPARE(card[0].mark, "0");
-        for (auto &m : master.cells)
-            QCOMPARE(m.text, "");
+        QVERIFY(!card[0].marked);
+        QVERIFY(!card[0].colour);
     }
 
     void ballFrames_data()
@@ -296,6 +250,48 @@ private slots:
         for (int k = 0; k < 4; ++k)
             results[k] = {cards[3 * k], cards[3 * k + 1], cards[3 * k + 2]};
         QTEST(qint64(bingo::settlementWin(results)), "win");
+    }
+
+    // A game after START: for each draw 30 ball frames and a reveal, 100 ms apart, the next ball
+    // 1500 ms after a reveal; the settlement 1500 ms after the twelfth reveal and the redeal
+    // 2000 ms after that. Every step of a draw shows its odds on the cards without a line.
+    void gameKeepsItsTimeline()
+    {
+        ui::ScriptedRandom random; // any deal will do
+        bingo::Game game(random);
+        game.addBet(2);
+        std::vector<int> frames(bingo::Draws), reveals;
+        int settledAt = -1, redealtAt = -1, at = 0;
+        while (!game.over()) {
+            at += game.nextWait();
+            const bingo::Step step = game.next();
+            switch (step.kind) {
+            case bingo::Step::Kind::BallFrame:
+                QCOMPARE(step.frame, frames[step.draw]++);
+                if (step.frame == 0) QCOMPARE(at, 100 + 4500 * step.draw);
+                for (int k = 0; k < bingo::Cards; ++k)
+                    QCOMPARE(game.odds(k),
+                             game.oddsLock(k) ? game.oddsLock(k) : bingo::DrawOdds[step.draw]);
+                break;
+            case bingo::Step::Kind::Reveal:
+                QCOMPARE(step.draw, int(reveals.size()));
+                reveals.push_back(at);
+                break;
+            case bingo::Step::Kind::Settle:
+                settledAt = at;
+                break;
+            case bingo::Step::Kind::Redeal:
+                redealtAt = at;
+                break;
+            }
+        }
+        QCOMPARE(frames, std::vector<int>(bingo::Draws, bingo::BallFrames));
+        for (int n = 0; n < bingo::Draws; ++n)
+            QCOMPARE(reveals[n], 3100 + 4500 * n);
+        QCOMPARE(settledAt, 54100);
+        QCOMPARE(redealtAt, 56100);
+        QCOMPARE(game.bet(2), 1);
+        QCOMPARE(game.drawCount(), bingo::Draws);
     }
 };
 

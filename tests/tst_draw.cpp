@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// cBingoGo: numbers 1 to Total in a random order, the first Last of them written to the Tags.
+// cBingoGo: numbers 1 to Total in a random order, the first Last of them returned.
 #include "testing.h"
 
 #include "games/bingo/draw/cbingogo.h"
-#include "ui/widgets.h"
 
 #include <QSet>
 
 #include <array>
+#include <vector>
 
 class Draw : public QObject
 {
@@ -31,71 +31,63 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, last);
         ui::SystemRandom random;
-        std::array<ui::Label *, 80> canvas{};
-        for (auto &l : canvas) {
-            l = new ui::Label;
-            ui::setTag(l, "old");
-        }
         QSet<int> seenFirst;
         for (int round = 0; round < 200; ++round) {
             cBingoGo draw(random);
             draw.Total = std::int16_t(total);
             draw.Last = std::int16_t(last);
-            draw.Canvas = ui::tagsOf(canvas);
-            draw.make();
+            const std::vector<int> drawn = draw.make();
+            QCOMPARE(int(drawn.size()), last);
             QSet<int> values;
-            for (int i = 0; i < last; ++i) {
-                bool ok = false;
-                const int v = ui::tag(canvas[i]).toInt(&ok);
-                QVERIFY(ok && v >= 1 && v <= total);
+            for (int v : drawn) {
+                QVERIFY(v >= 1 && v <= total);
                 values.insert(v);
             }
             QCOMPARE(values.size(), last);
-            for (std::size_t i = last; i < canvas.size(); ++i) QCOMPARE(ui::tag(canvas[i]), "old");
-            seenFirst.insert(ui::tag(canvas[0]).toInt());
+            seenFirst.insert(drawn[0]);
         }
         if (total > 1) QVERIFY(seenFirst.size() > 1); // the order does change between draws
-        qDeleteAll(canvas);
     }
 
     // With scripted chance the order is the swap-with-last shuffle, and each make re-seeds.
     void followsTheShuffleExactly()
     {
         ui::ScriptedRandom random;
-        for (int i = 0; i < 5; ++i) random.pushPick(0, 5 - i); // always the first entry left
-        std::vector<int> got(5);
+        for (int i = 0; i < 5; ++i)
+            random.pushPick(0, 5 - i); // always the first entry left
         cBingoGo draw(random);
         draw.Total = 5;
         draw.Last = 5;
-        draw.Canvas = [&](int i, int v) { got[i] = v; };
-        draw.make();
-        QCOMPARE(got, (std::vector<int>{1, 5, 4, 3, 2}));
+        QCOMPARE(draw.make(), (std::vector<int>{1, 5, 4, 3, 2}));
         QCOMPARE(random.reseeds, 1);
 
         for (int i = 0; i < 5; ++i) random.pushPick(4 - i, 5 - i); // always the last entry left
-        draw.make();
-        QCOMPARE(got, (std::vector<int>{5, 4, 3, 2, 1}));
+        draw.Last = 3;
+        QCOMPARE(draw.make(), (std::vector<int>{5, 4, 3}));
         QVERIFY(random.exhausted()); // the whole order is built even when Last is smaller
         QCOMPARE(random.reseeds, 2);
+
+        // A game's deal is the same draw, held in an array of its own size.
+        for (int i = 0; i < 5; ++i)
+            random.pushPick(0, 5 - i);
+        QCOMPARE((cBingoGo::deal<3>(random, 5)), (std::array<int, 3>{1, 5, 4}));
+        QVERIFY(random.exhausted());
+        QCOMPARE(random.reseeds, 3);
     }
 
     void sizesOutsideTheListsAreHeldInRange()
     {
         ui::ScriptedRandom random;
         random.fallback = 0.999;
-        int written = 0;
         cBingoGo draw(random);
         draw.Total = 200;
         draw.Last = 300;
-        draw.Canvas = [&](int, int v) {
+        const std::vector<int> drawn = draw.make();
+        QCOMPARE(int(drawn.size()), int(cBingoGo::MaxTotal));
+        for (int v : drawn)
             QVERIFY(v >= 1 && v <= cBingoGo::MaxTotal);
-            ++written;
-        };
-        draw.make();
-        QCOMPARE(written, int(cBingoGo::MaxTotal));
         draw.Total = -3;
-        draw.make();
-        QCOMPARE(written, int(cBingoGo::MaxTotal));
+        QVERIFY(draw.make().empty());
     }
 };
 

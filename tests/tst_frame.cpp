@@ -21,6 +21,7 @@ namespace {
 class Toy : public GameWindow
 {
 public:
+    using GameWindow::Showing;
     Toy(Context &c, QWidget *opener) : GameWindow(c, {"Toy", "Toy", 4000, 2000, "icons/Slot"}, opener)
     {
         QLabel *win = winBox("Label6", {100, 100, 495, 255}, "Label3", {700, 100, 735, 375});
@@ -36,11 +37,12 @@ public:
     {
         ++runs;
         co_await pause(1.0);
-        pay(std::int64_t(bets) * 3);
+        pay(std::int64_t(bets) * 3, showing);
         bets = 0;
         co_await pause(0.5);
         ++finished;
     }
+    Showing showing; // how the play's pay shows and saves
     int bets = 0, runs = 0, finished = 0;
     int leavingCalls = 0;
 
@@ -174,6 +176,51 @@ private slots:
         QCOMPARE(b.fileText(), savedBalance(12));
         b.advance(500);
         QCOMPARE(w->finished, 1);
+        delete w;
+    }
+
+    // Every game pays through the one call; what it shows and when it saves is the game's to say.
+    void payShowsAndSavesAsTheGameSays_data()
+    {
+        using Win = Toy::Showing::Win;
+        QTest::addColumn<int>("win");
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("winBox");
+        QTest::addColumn<QString>("creditBox");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("payout, balance, saved") << int(Win::Payout) << true << true << "3"
+                                                << "12" << savedBalance(12);
+        QTest::newRow("WIN back to 0") << int(Win::Zero) << true << true << "0"
+                                       << "12" << savedBalance(12);
+        QTest::newRow("WIN as it was") << int(Win::AsIs) << true << true << "7"
+                                       << "12" << savedBalance(12);
+        QTest::newRow("balance shown later") << int(Win::Payout) << false << true << "3"
+                                             << "9" << savedBalance(12);
+        QTest::newRow("saved already") << int(Win::Payout) << true << false << "3"
+                                       << "12" << QByteArray();
+    }
+    void payShowsAndSavesAsTheGameSays()
+    {
+        QFETCH(int, win);
+        QFETCH(bool, credit);
+        QFETCH(bool, save);
+        Bench b;
+        b.game.Credit = 10;
+        Toy *w = b.open<Toy>();
+        w->showing = {Toy::Showing::Win(win), credit, save};
+        widget<QLabel>(w, "Label3")->setText("7"); // what an earlier play left
+        click(w, "Command2");
+        click(w, "Command1");
+        b.advance(1000);
+        QCOMPARE(b.game.Credit, 12);
+        QTEST(text(w, "Label3"), "winBox");
+        QTEST(text(w, "Label5"), "creditBox");
+        QTEST(b.fileText(), "file");
+        const auto settled = b.told.of({ui::Happening::Kind::Settle});
+        QCOMPARE(int(settled.size()), 1);
+        QCOMPARE(settled[0].amount, 3);
+        QCOMPARE(settled[0].credit, 12);
         delete w;
     }
 

@@ -9,24 +9,24 @@ class KabuRules : public QObject
 {
     Q_OBJECT
 private slots:
-    void cardOfTag_data()
+    void cardOf_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("number");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("suit");
-        QTest::newRow("1: A of hearts") << "1" << 1 << 1;
-        QTest::newRow("9: 9 of hearts") << "9" << 9 << 1;
-        QTest::newRow("10: A of clubs") << "10" << 1 << 2;
-        QTest::newRow("28: A of spades") << "28" << 1 << 4;
-        QTest::newRow("35: 8 of spades") << "35" << 8 << 4;
-        QTest::newRow("36: 9 of spades") << "36" << 9 << 4;
-        QTest::newRow("empty text") << "" << 9 << 4;
-        QTest::newRow("beyond the deck") << "37" << 9 << 4;
+        QTest::newRow("1: A of hearts") << 1 << 1 << 1;
+        QTest::newRow("9: 9 of hearts") << 9 << 9 << 1;
+        QTest::newRow("10: A of clubs") << 10 << 1 << 2;
+        QTest::newRow("28: A of spades") << 28 << 1 << 4;
+        QTest::newRow("35: 8 of spades") << 35 << 8 << 4;
+        QTest::newRow("36: 9 of spades") << 36 << 9 << 4;
+        QTest::newRow("before the deck") << 0 << 9 << 4;
+        QTest::newRow("beyond the deck") << 37 << 9 << 4;
     }
-    void cardOfTag()
+    void cardOf()
     {
-        QFETCH(QString, tag);
-        const kabu::Card card = kabu::cardOfTag(tag.toStdString());
+        QFETCH(int, number);
+        const kabu::Card card = kabu::cardOf(number);
         QTEST(card.value, "value");
         QTEST(card.suit, "suit");
     }
@@ -134,6 +134,91 @@ private slots:
         for (int c = 0; c < 3; ++c)
             values[kabu::slotOf(hand, c)] = cards[c];
         QTEST(kabu::threeOfAKind(values, hand), "three");
+    }
+
+    // The dealer's play and the settlement, from the deal, the totals the player reached and the
+    // bets. Labels of hands without a bet are in brackets: set, but never shown.
+    void settlement_data()
+    {
+        // The first, second and third value of the dealer and of hands 1 to 3.
+        QTest::addColumn<QList<int>>("deal");
+        QTest::addColumn<QList<int>>("totals"); // hands 1..3 as the player left them
+        QTest::addColumn<QList<int>>("bets");
+        QTest::addColumn<QString>("dealer"); // two-card total, what it did, its total at the end
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("bonus"); // three of a kind: 5 x the bet, the label set to WIN
+        QTest::addColumn<qint64>("payout");
+        const QList<int> other{6, 7, 8, 8, 7, 6}; // hands 2 and 3 when they play no part
+        QTest::newRow("beats a dealer who draws")
+            << QList<int>{2, 3, 1, 4, 4, 9} + other << QList<int>{8, 6, 8} << QList<int>{3, 0, 0}
+            << "5 draws 6" << QStringList{"WIN", "(LOST)", "(LOST)"} << "" << qint64(6);
+        QTest::newRow("ties a dealer who stands")
+            << QList<int>{2, 4, 1, 3, 3, 9} + other << QList<int>{6, 6, 8} << QList<int>{3, 0, 0}
+            << "6 stands 6" << QStringList{"PUSH", "(LOST)", "(LOST)"} << "" << qint64(3);
+        QTest::newRow("loses") << QList<int>{3, 4, 1, 1, 1, 9} + other << QList<int>{2, 6, 8}
+                               << QList<int>{3, 0, 0} << "7 stands 7"
+                               << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
+        QTest::newRow("ties at 3: the dealer draws past it")
+            << QList<int>{1, 2, 5, 1, 2, 9} + other << QList<int>{3, 6, 8} << QList<int>{3, 0, 0}
+            << "3 draws 8" << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
+        QTest::newRow("A then 4 takes all, three of a kind too")
+            << QList<int>{1, 4, 9, 4, 5, 3, 2, 2, 2, 8, 7, 6} << QList<int>{9, 4, 8}
+            << QList<int>{1, 1, 0} << "5 takes all 5" << QStringList{"LOST", "LOST", "(LOST)"} << ""
+            << qint64(0);
+        QTest::newRow("9 then A takes all")
+            << QList<int>{9, 1, 9, 4, 5, 3} + other << QList<int>{9, 6, 8} << QList<int>{1, 0, 0}
+            << "0 takes all 0" << QStringList{"LOST", "(LOST)", "(LOST)"} << "" << qint64(0);
+        QTest::newRow("three of a kind that ties reads PUSH")
+            << QList<int>{2, 4, 5, 3, 3, 3} + other << QList<int>{6, 6, 8} << QList<int>{2, 0, 0}
+            << "6 stands 6" << QStringList{"PUSH", "(LOST)", "(LOST)"} << "1" << qint64(10);
+        QTest::newRow("three of a kind that loses reads WIN")
+            << QList<int>{2, 5, 1, 2, 2, 2} + other << QList<int>{4, 6, 8} << QList<int>{2, 0, 0}
+            << "7 stands 7" << QStringList{"WIN", "(LOST)", "(LOST)"} << "1" << qint64(10);
+        QTest::newRow("three of a kind that wins after a draw")
+            << QList<int>{2, 4, 1, 3, 3, 3} + other << QList<int>{9, 6, 8} << QList<int>{2, 0, 0}
+            << "6 draws 7" << QStringList{"WIN", "(LOST)", "(LOST)"} << "1" << qint64(10);
+        // Hand 2 holds three nines without a bet: its label is set, never shown, and pays nothing.
+        QTest::newRow("hands 1 and 3 bet")
+            << QList<int>{2, 4, 1, 4, 4, 5, 9, 9, 9, 1, 1, 5} << QList<int>{8, 8, 7}
+            << QList<int>{1, 0, 2} << "6 draws 7" << QStringList{"WIN", "(WIN)", "PUSH"} << "2"
+            << qint64(4);
+        QTest::newRow("a hand without a bet ties a dealer at 0")
+            << QList<int>{2, 5, 3, 4, 4, 9} + other << QList<int>{8, 6, 8} << QList<int>{1, 0, 0}
+            << "7 draws 0" << QStringList{"WIN", "(PUSH)", "(PUSH)"} << "" << qint64(2);
+        QTest::newRow("a bet past 16 bits")
+            << QList<int>{2, 3, 1, 4, 4, 9} + other << QList<int>{8, 6, 8}
+            << QList<int>{32768, 0, 0} << "5 draws 6" << QStringList{"WIN", "(LOST)", "(LOST)"}
+            << "" << qint64(65536);
+    }
+    void settlement()
+    {
+        QFETCH(QList<int>, deal);
+        QFETCH(QList<int>, totals);
+        QFETCH(QList<int>, bets);
+        kabu::Slots value{};
+        for (int h = 0; h < kabu::HandCount; ++h)
+            for (int c = 0; c < 3; ++c)
+                value[kabu::slotOf(h, c)] = deal[3 * h + c];
+        kabu::Totals total{value[0]};
+        kabu::Bets bet{};
+        for (int h = 1; h < kabu::HandCount; ++h) {
+            total[h] = totals[h - 1];
+            bet[h] = bets[h - 1];
+        }
+        const kabu::Settlement s = kabu::settle(value, total, bet);
+        const QString did = s.takesAll ? "takes all" : s.dealerDraws ? "draws" : "stands";
+        QTEST(QStringLiteral("%1 %2 %3").arg(s.dealerTwoCards).arg(did).arg(s.dealerTotal),
+              "dealer");
+        QStringList labels;
+        QString bonus;
+        for (int h = 1; h < kabu::HandCount; ++h) {
+            const QString text = kabu::resultText(s.result[h]);
+            labels << (s.shown[h] ? text : "(" + text + ")");
+            if (s.bonus[h]) bonus += QString::number(h);
+        }
+        QTEST(labels, "labels");
+        QTEST(bonus, "bonus");
+        QTEST(qint64(s.payout), "payout");
     }
 };
 

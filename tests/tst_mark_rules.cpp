@@ -4,6 +4,8 @@
 
 #include "games/mark/markrules.h"
 
+#include <limits>
+
 namespace {
 
 int suitOf(QChar c)
@@ -35,31 +37,27 @@ class MarkRules : public QObject
 private slots:
     void deck_data()
     {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("number");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("suit");
-        QTest::newRow("first card") << "1" << 1 << 1;
-        QTest::newRow("K of hearts") << "13" << 13 << 1;
-        QTest::newRow("A of clubs") << "14" << 1 << 2;
-        QTest::newRow("10 of diamonds") << "36" << 10 << 3;
-        QTest::newRow("Q of spades") << "51" << 12 << 4;
-        QTest::newRow("last card") << "52" << 13 << 4;
-        // Any other text is the last card.
-        QTest::newRow("empty") << "" << 13 << 4;
-        QTest::newRow("zero") << "0" << 13 << 4;
-        QTest::newRow("past the deck") << "53" << 13 << 4;
-        QTest::newRow("leading zero") << "07" << 13 << 4;
-        QTest::newRow("negative") << "-1" << 13 << 4;
-        QTest::newRow("blank") << " 7" << 13 << 4;
-        QTest::newRow("trailing text") << "7x" << 13 << 4;
-        QTest::newRow("huge") << "99999999999999999999" << 13 << 4;
+        QTest::newRow("first card") << 1 << 1 << 1;
+        QTest::newRow("K of hearts") << 13 << 13 << 1;
+        QTest::newRow("A of clubs") << 14 << 1 << 2;
+        QTest::newRow("10 of diamonds") << 36 << 10 << 3;
+        QTest::newRow("Q of spades") << 51 << 12 << 4;
+        QTest::newRow("last card") << 52 << 13 << 4;
+        // Any other number is the last card.
+        QTest::newRow("zero") << 0 << 13 << 4;
+        QTest::newRow("past the deck") << 53 << 13 << 4;
+        QTest::newRow("negative") << -1 << 13 << 4;
+        QTest::newRow("huge") << std::numeric_limits<int>::max() << 13 << 4;
     }
     void deck()
     {
-        QFETCH(QString, tag);
+        QFETCH(int, number);
         QFETCH(int, value);
         QFETCH(int, suit);
-        const mark::DeckCard c = mark::cardOfTag(tag.toStdString());
+        const mark::DeckCard c = mark::cardOf(number);
         QCOMPARE(c.value, value);
         QCOMPARE(c.suit, suit);
     }

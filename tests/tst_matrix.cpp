@@ -663,7 +663,6 @@ private slots:
                 staked += h.amount;
             } else if (h.kind == Kind::Settle) {
                 ++settles;
-                QVERIFY2(outcomeTold, "settled before any outcome was told");
                 const std::int64_t payout = s.payout >= 0 ? s.payout : r.payoutShown;
                 QCOMPARE(h.amount, payout);
                 QCOMPARE(h.staked, std::int64_t(s.stakes));
@@ -672,6 +671,7 @@ private slots:
                 outcomeTold = true;
             }
         }
+        QVERIFY2(outcomeTold, "no outcome told");
         QCOMPARE(staked, std::int64_t(s.stakes));
         // Premium's price shows in no box of its own.
         QCOMPARE(r.stakesWithoutBox, s.name.startsWith("premium") ? 1 : 0);
@@ -684,10 +684,8 @@ private slots:
                                               .arg(s.payout >= 0 ? s.payout : r.payoutShown)
                                               .arg(r.outcome.credit);
             QVERIFY2(r.result.endsWith(settled), qPrintable(r.result));
-            // The outcome is heard with the payout, where the play settles as it shows it (the
-            // finished puzzle's pieces vanish for a while before the purchase settles).
-            if (s.name != "premium completion")
-                QVERIFY2(r.result.size() > settled.size(), qPrintable(r.result));
+            // The last result is heard with the outcome.
+            QVERIFY2(r.result.size() > settled.size(), qPrintable(r.result));
         }
         QVERIFY2(r.focusFaults.isEmpty(), qPrintable(r.focusFaults.join("; ")));
         QCOMPARE(r.focusAtEnd, focus);

@@ -31,6 +31,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(Records::Game)
+Q_DECLARE_METATYPE(FileStatus::Problem)
 
 namespace {
 
@@ -60,10 +61,11 @@ void writeAll(const QString &path, const QByteArray &text)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The records' side of the invariant: what the games changed the balance by, plus fresh starts.
+// The records' side of the invariant: what the games changed the balance by, plus fresh starts
+// and the changes no game made.
 std::int64_t accounted(const Records &r)
 {
-    return r.total().net() + Records::FreshStartCredits * r.restarts();
+    return r.total().net() + Records::FreshStartCredits * r.restarts() + r.unrecorded();
 }
 
 void topUp(ui::ScriptedRandom &random, std::mt19937 &engine)
@@ -139,6 +141,7 @@ private slots:
     void fileRoundTrip()
     {
         Bench b;
+        b.game.LoadCredit(); // no file: 100
         Records &r = b.game.Record;
         QCOMPARE(r.load(recordPath(b), {"Bingo", "Slot"}, QDate(2024, 5, 1)),
                  Records::Loaded::Fresh);
@@ -150,7 +153,8 @@ private slots:
         b.game.Credit = 700;
         QVERIFY(b.game.SaveCredit());
         QCOMPARE(readAll(recordPath(b)),
-                 QByteArray("[MAIN]\nSINCE=2024-05-01\nRESTARTS= 1\n"
+                 QByteArray("[MAIN]\nSINCE=2024-05-01\nRESTARTS= 1\nUNRECORDED= 0\n"
+                            "BALANCE= 700\nBEFORE= 100\n"
                             "[Bingo]\nPLAYS= 0\nSTAKED= 0\nPAID= 0\nBEST= 0\n"
                             "[Slot]\nPLAYS= 2\nSTAKED= 4\nPAID= 600\nBEST= 600\n"));
         QCOMPARE(b.fileText(), savedBalance(700)); // the settings file holds the balance only
@@ -162,6 +166,8 @@ private slots:
         QCOMPARE(again.restarts(), 1);
         QCOMPARE(again.games(), r.games());
         QCOMPARE(again.total().net(), 596);
+        QCOMPARE(again.balance().value_or(-1), 700);
+        QCOMPARE(again.before().value_or(-1), 100);
 
         // A reset keeps the games and starts from its day.
         again.reset(QDate(2030, 1, 2));
@@ -172,43 +178,59 @@ private slots:
     }
 
     // Whatever lies where the records should be, the balance and play go on untouched, the
-    // records start afresh, and what could not be read is still there, byte for byte.
+    // records start afresh, and what could not be read, or is not text, is still there, byte for
+    // byte; the player is told why the records are not saved.
     void damagedFile_data()
     {
         QTest::addColumn<QString>("kind");       // what is put in the file's place
         QTest::addColumn<QByteArray>("content"); // the file's text, for a file
         QTest::addColumn<bool>("replaced");      // the next save writes records there
+        QTest::addColumn<FileStatus::Problem>("told"); // the reason the player is told
 
         const QByteArray good =
             "[MAIN]\nSINCE=2024-05-01\nRESTARTS= 0\n[Slot]\nPLAYS= 5\nSTAKED= 9\n"
             "PAID= 4\nBEST= 4\n";
+        const auto none = FileStatus::Problem::None;
         QTest::newRow("binary junk")
-            << "file" << QByteArray("\x00\xff[MA\x00IN]\r=\x80\n\x1b[2J\n", 16) << true;
-        QTest::newRow("empty file") << "file" << QByteArray() << true;
+            << "file" << QByteArray("\x00\xff[MA\x00IN]\r=\x80\n\x1b[2J\n", 16) << false
+            << FileStatus::Problem::NotText;
+        QTest::newRow("empty file") << "file" << QByteArray() << true << none;
         QTest::newRow("no date") << "file" << QByteArray(good).replace("SINCE=2024-05-01\n", "")
-                                 << true;
+                                 << true << none;
         QTest::newRow("date that is none")
-            << "file" << QByteArray(good).replace("2024-05-01", "2024-02-30") << true;
+            << "file" << QByteArray(good).replace("2024-05-01", "2024-02-30") << true << none;
         QTest::newRow("negative count")
-            << "file" << QByteArray(good).replace("STAKED= 9", "STAKED=-9") << true;
+            << "file" << QByteArray(good).replace("STAKED= 9", "STAKED=-9") << true << none;
         QTest::newRow("count that is text")
-            << "file" << QByteArray(good).replace("PLAYS= 5", "PLAYS=many") << true;
+            << "file" << QByteArray(good).replace("PLAYS= 5", "PLAYS=many") << true << none;
         QTest::newRow("count too long")
-            << "file" << QByteArray(good).replace("PAID= 4", "PAID= 99999999999999999999") << true;
+            << "file" << QByteArray(good).replace("PAID= 4", "PAID= 99999999999999999999") << true
+            << none;
         QTest::newRow("best above paid")
-            << "file" << QByteArray(good).replace("BEST= 4", "BEST= 40") << true;
+            << "file" << QByteArray(good).replace("BEST= 4", "BEST= 40") << true << none;
+        QTest::newRow("balance that is text")
+            << "file" << QByteArray(good).replace("RESTARTS= 0\n", "RESTARTS= 0\nBALANCE= lots\n")
+            << true << none;
         QTest::newRow("huge file")
-            << "file" << QByteArray(good + QByteArray(2 * Records::MaxSize, '\n')) << false;
-        QTest::newRow("file that cannot be read") << "unreadable" << good << false;
-        QTest::newRow("directory in its place") << "directory" << QByteArray() << false;
+            << "file" << QByteArray(good + QByteArray(2 * Records::MaxSize, '\n')) << false
+            << FileStatus::Problem::TooLarge;
+        QTest::newRow("file that cannot be read")
+            << "unreadable" << good << false << FileStatus::Problem::Unreadable;
+        QTest::newRow("directory in its place")
+            << "directory" << QByteArray() << false << FileStatus::Problem::NotAFile;
     }
     void damagedFile()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(bool, replaced);
+        QFETCH(FileStatus::Problem, told);
         Bench b;
         b.writeFile(savedBalance(250) + "TYPE-1= 12\n");
+        QList<FileStatus> reports;
+        b.game.report = [&](const FileStatus &s) {
+            if (!s.ok()) reports << s;
+        };
         const QString path = recordPath(b);
         if (kind == "directory") {
             QVERIFY(QDir().mkpath(path));
@@ -219,11 +241,10 @@ private slots:
         }
         const AsNobody nobody(kind == "unreadable" ? b.dir.path() : QString());
 
-        b.game.LoadCredit();
+        b.game.Load(forms(), QDate::currentDate());
         QCOMPARE(b.game.Credit, 250);
-        const Records::Loaded loaded = b.game.Record.load(path, forms(), QDate::currentDate());
-        QVERIFY(loaded != Records::Loaded::Read);
         QCOMPARE(b.game.Record.total(), Records::Game{});
+        QCOMPARE(b.game.Record.unrecorded(), 0);
         QCOMPARE(b.game.Record.since(), QDate::currentDate());
 
         // A spin that pays 200 times its stake of 2 on three Japanese flags.
@@ -241,6 +262,12 @@ private slots:
         QCOMPARE(*slot, (Records::Game{"Slot", 1, 2, 400, 400}));
         w->leave();
         flushDeletes();
+        // Told at the start and at the save, of the records file only.
+        for (const FileStatus &r : std::as_const(reports)) {
+            QCOMPARE(r.path, path);
+            QCOMPARE(r.problem, told);
+        }
+        QCOMPARE(reports.size(), told == FileStatus::Problem::None ? 0 : 2);
 
         if (kind == "directory") {
             QVERIFY(QFileInfo(path).isDir());
@@ -253,9 +280,93 @@ private slots:
             Records again;
             QCOMPARE(again.load(path, forms(), QDate(2000, 1, 1)), Records::Loaded::Read);
             QCOMPARE(*again.game("Slot"), *slot);
-            if (kind == "file" && content.startsWith('\0'))
-                QVERIFY(readAll(path).startsWith(content));
+            if (kind == "file") QVERIFY(readAll(path).contains("[Slot]\nPLAYS= 1\n"));
         }
+    }
+
+    // At the start the records are held against the balance. They say which balance they
+    // account for and which one the settings file held when they were written: records one save
+    // ahead of the settings file (a kill between the two files) finish that save; any other
+    // difference is counted as a change no game made. Either way the records account for the
+    // balance, and a save of both brings them in step again.
+    void reconciledAtTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("settings"); // "-" for no file
+        QTest::addColumn<QByteArray>("main");     // the records' balance lines
+        QTest::addColumn<bool>("recordsNewer");   // written after the settings file
+        QTest::addColumn<int>("credit");          // the balance after the start
+        QTest::addColumn<int>("unrecorded");
+        const QByteArray at250 = "BALANCE= 250\nBEFORE= 240\n";
+        QTest::newRow("in step") << savedBalance(250) << at250 << false << 250 << 0;
+        QTest::newRow("cut off between the two files")
+            << savedBalance(240) << at250 << true << 250 << 0;
+        QTest::newRow("a records save failed since")
+            << savedBalance(240) << at250 << false << 240 << -10;
+        QTest::newRow("balance edited by hand, check values too")
+            << savedBalance(500) << at250 << true << 500 << 250;
+        QTest::newRow("balance edited by hand alone: 10")
+            << QByteArray("[MAIN]\nCREDIT= 500\nBACK= 2203\nMIRROR= 1362\n") << at250 << true
+            << 10 << -240;
+        QTest::newRow("settings file lost") << QByteArray("-") << at250 << true << 100 << -150;
+        QTest::newRow("records of an earlier version")
+            << savedBalance(240) << QByteArray() << true << 240 << 0;
+        QTest::newRow("in debt by a hand edit")
+            << savedBalance(-5) << QByteArray("BALANCE=-5\nBEFORE= 3\n") << true << -5 << 0;
+    }
+    void reconciledAtTheStart()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, main);
+        QFETCH(bool, recordsNewer);
+        QFETCH(int, credit);
+        QFETCH(int, unrecorded);
+        Bench b;
+        if (settings != "-") b.writeFile(settings);
+        const QString path = recordPath(b);
+        writeAll(path, "[MAIN]\nSINCE=2024-05-01\nRESTARTS= 1\nUNRECORDED= 7\n" + main +
+                           "[Slot]\nPLAYS= 3\nSTAKED= 20\nPAID= 30\nBEST= 20\n");
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto &[file, when] :
+             {std::pair{b.iniPath(), now}, std::pair{path, now.addSecs(recordsNewer ? 5 : -5)}}) {
+            QFile f(file);
+            if (f.exists())
+                QVERIFY(f.open(QIODevice::ReadWrite) &&
+                        f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        b.game.Load(forms(), QDate(2030, 1, 1));
+        QCOMPARE(b.game.Credit, credit);
+        QCOMPARE(b.game.Record.unrecorded(), 7 + unrecorded);
+        QCOMPARE(b.game.Record.total(), (Records::Game{"", 3, 20, 30, 20}));
+        QCOMPARE(b.game.Record.since(), QDate(2024, 5, 1));
+
+        // Saved and started again: in step, nothing counted twice.
+        QVERIFY(b.game.SaveCredit());
+        Game_C again;
+        again.IniPath = b.iniPath();
+        again.Load(forms(), QDate(2030, 1, 1));
+        QCOMPARE(again.Credit, credit);
+        QCOMPARE(again.Record.unrecorded(), 7 + unrecorded);
+        QCOMPARE(again.Record.balance().value_or(-1), credit);
+        QCOMPARE(accounted(again.Record) - accounted(b.game.Record), 0);
+    }
+
+    // A Premium purchase is a play counted as it is paid: the records file holds it with the
+    // price at once, before the selection has even begun.
+    void premiumPurchaseCountedWhenPaid()
+    {
+        Bench b;
+        b.writeFile(savedBalance(120));
+        b.game.Load(forms(), QDate::currentDate());
+        auto *w = b.open<Winner>();
+        click(w, "Command2"); // 50 BET
+        QCOMPARE(b.fileText(), savedBalance(70));
+        Records stored;
+        stored.load(recordPath(b), forms(), QDate(2000, 1, 1));
+        QCOMPARE(*stored.game("Winner"), (Records::Game{"Winner", 1, 50, 0, 0}));
+        QCOMPARE(stored.balance().value_or(-1), 70);
+        w->close();
+        flushDeletes();
+        QCOMPARE(*b.game.Record.game("Winner"), (Records::Game{"Winner", 1, 50, 0, 0}));
     }
 
     // The sum cannot show whether a play was counted: each way a play ends counts it once, with
@@ -522,7 +633,9 @@ private slots:
         QCOMPARE(stored.total(), Records::Game{});
     }
 
-    // The fresh start is offered at a balance of 0 only, and only while no game is open.
+    // The fresh start is offered at a balance of 0 or below only (a hand edit can leave a debt),
+    // and only while no game is open. It makes the balance 100; a debt written off is counted as
+    // a change no game made, so the records still account for the balance.
     void freshStart_data()
     {
         QTest::addColumn<int>("credit");
@@ -531,6 +644,8 @@ private slots:
         QTest::newRow("broke") << 0 << false << true;
         QTest::newRow("one credit left") << 1 << false << false;
         QTest::newRow("broke with a game open") << 0 << true << false;
+        QTest::newRow("in debt by a hand edit") << -5 << false << true;
+        QTest::newRow("in debt with a game open") << -5 << true << false;
     }
     void freshStart()
     {
@@ -557,9 +672,13 @@ private slots:
         }
         QCOMPARE(b.game.Credit, 100);
         QCOMPARE(b.game.Record.restarts(), 1);
+        QCOMPARE(b.game.Record.unrecorded(), -credit);
+        QCOMPARE(accounted(b.game.Record), 100 - credit);
         QCOMPARE(b.fileText(), savedBalance(100)); // CREDIT, BACK and MIRROR, as every save
         QVERIFY(readAll(recordPath(b)).contains("RESTARTS= 1\n"));
         QCOMPARE(text(&menu, "Label2"), QString("100"));
+        QCOMPARE(widget(records, "Unrecorded")->isVisible(), credit != 0);
+        if (credit != 0) QCOMPARE(text(records, "Unrecorded"), QString("記録外の増減: +5"));
         QVERIFY(!widget(records, "FreshStart")->isVisible());
         QVERIFY(text(records, "Restarts").endsWith(": 1"));
         records->freshStart(); // a second one is not offered at 100

@@ -5,14 +5,40 @@
 
 #include "store/inifile.h"
 #include "store/numval.h"
+#include "store/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(FileStatus::Problem)
+
 namespace {
 // Text with NUL bytes in it, whole.
 template <std::size_t N> QByteArray bytes(const char (&s)[N]) { return QByteArray(s, N - 1); }
+
+// Text as UTF-16 bytes of either byte order (a mark, where wanted, is written into the text).
+QByteArray utf16(const QString &text, bool littleEndian)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out += littleEndian ? low : high;
+        out += littleEndian ? high : low;
+    }
+    return out;
+}
+
+QStringList entries(const QString &dir)
+{
+    QStringList e = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot);
+    e.sort();
+    return e;
+}
 } // namespace
 
 class Settings : public QObject
@@ -213,6 +239,146 @@ private slots:
         QCOMPARE(b.game.readKey("type-1", "6"), QByteArray("17"));
         QCOMPARE(b.game.readKey("TYPE-3", "6"), QByteArray("6"));
         QCOMPARE(b.fileText(), savedBalance(9) + "TYPE-1= 17\nTYPE-2=-3\n");
+    }
+
+    // Files as other editors save them. UTF-16 with its byte-order mark is read and written back
+    // in UTF-16; ASCII-based text keeps its bytes; what is not text is read as far as it goes
+    // but never written into, and the player is told.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("credit");      // the balance it loads to
+        QTest::addColumn<QByteArray>("after"); // the file after a save of 77 ("" when left alone)
+
+        const QString mark(QChar(0xFEFF));
+        const QString before = QStringLiteral(
+            "; メモ\r\n[MAIN]\r\nCREDIT= 305\r\nBACK= 2268\r\nMIRROR= 1427\r\nTYPE-A= 1193\r\n");
+        const QString saved = QString(before)
+                                  .replace("305", "77")
+                                  .replace("2268", "2040")
+                                  .replace("1427", "1199");
+        for (const bool le : {true, false}) {
+            const char *order = le ? "LE" : "BE";
+            QTest::addRow("UTF-16%s with its mark", order)
+                << utf16(mark + before, le) << 305 << utf16(mark + saved, le);
+            QTest::addRow("UTF-16%s with two marks, one written", order)
+                << utf16(mark + mark + before, le) << 305 << utf16(mark + saved, le);
+            QTest::addRow("UTF-16%s without the section", order)
+                << utf16(mark + QStringLiteral("; メモ\r\n"), le) << 100
+                << utf16(mark + QStringLiteral("; メモ\r\n[MAIN]\r\nCREDIT= 77\r\nBACK= 2040\r\nMIRROR= 1199\r\n"),
+                         le);
+            QTest::addRow("UTF-16%s of an odd length", order)
+                << utf16(mark + before, le) + '\n' << 305 << QByteArray();
+            QTest::addRow("UTF-16%s with half a surrogate pair", order)
+                << utf16(mark + before + QChar(0xD800) + QStringLiteral("x\r\n"), le) << 305
+                << QByteArray();
+            QTest::addRow("UTF-16%s without its mark", order) << utf16(before, le) << 100
+                                                              << QByteArray();
+        }
+        QTest::newRow("UTF-32 with its mark")
+            << bytes("\xFF\xFE\0\0[\0\0\0M\0\0\0") << 100 << QByteArray();
+        QTest::newRow("a UTF-16 mark after a UTF-8 one")
+            << "\xEF\xBB\xBF\xFF\xFE" + savedBalance(305) << 100 << QByteArray();
+        QTest::newRow("two UTF-8 marks, none written")
+            << "\xEF\xBB\xBF\xEF\xBB\xBF" + savedBalance(305) << 305 << savedBalance(77);
+        QTest::newRow("Shift_JIS note kept byte for byte")
+            << "; \x83\x81\x83\x82\n" + savedBalance(305) << 305
+            << "; \x83\x81\x83\x82\n" + savedBalance(77);
+        QTest::newRow("DOS end-of-file mark")
+            << savedBalance(305) + "\x1a" << 305 << savedBalance(77) + "\x1a";
+        QTest::newRow("form feed and tabs")
+            << "\f\t; x\t\n" + savedBalance(305) << 305 << "\f\t; x\t\n" + savedBalance(77);
+        QTest::newRow("terminal escape") << "\x1b[2J\n" + savedBalance(305) << 305 << QByteArray();
+        QTest::newRow("NUL byte") << bytes("\0\n") + savedBalance(305) << 305 << QByteArray();
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, credit);
+        QFETCH(QByteArray, after);
+        Bench b;
+        b.writeFile(file);
+        QList<FileStatus::Problem> told;
+        b.game.report = [&](const FileStatus &s) { told << s.problem; };
+        b.game.LoadCredit();
+        QCOMPARE(b.game.Credit, credit);
+        b.game.Credit = 77;
+        const bool written = !after.isEmpty();
+        QCOMPARE(b.game.SaveCredit(), written);
+        QCOMPARE(b.fileText(), written ? after : file);
+        using P = FileStatus::Problem;
+        const QList<P> expected = written ? QList<P>{P::None} : QList<P>{P::NotText, P::NotText};
+        QCOMPARE(told, expected);
+        if (!written) return;
+        Game_C again; // the file written reads back as saved, and a second save changes nothing
+        again.IniPath = b.iniPath();
+        again.LoadCredit();
+        QCOMPARE(again.Credit, 77);
+        QVERIFY(again.SaveCredit());
+        QCOMPARE(b.fileText(), after);
+        QCOMPARE(entries(b.dir.path()), QStringList{"ZelkGame.ini"});
+    }
+
+    // A write that fails part-way (here the file-size limit, as a full disk would) leaves the
+    // file exactly as it was and nothing beside it, and says why.
+    void aFailedWriteLeavesTheFileAsItWas()
+    {
+        Bench b;
+        const QByteArray before = savedBalance(305) + "TYPE-1= 12\n" + QByteArray(200, ';') + "\n";
+        b.writeFile(before);
+        b.game.LoadCredit();
+        FileStatus told;
+        b.game.report = [&](const FileStatus &s) { told = s; };
+        b.game.Credit = 77;
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 64; // the first write takes 64 bytes, the next one fails
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = b.game.SaveCredit();
+        const bool keysSaved = b.game.writeKeys({{"TYPE-1", " 13"}});
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!saved);
+        QVERIFY(!keysSaved);
+        QCOMPARE(b.fileText(), before);
+        QCOMPARE(told.problem, FileStatus::Problem::Failed);
+        QCOMPARE(told.error, EFBIG);
+        QCOMPARE(told.path, b.iniPath());
+        QCOMPARE(entries(b.dir.path()), QStringList{"ZelkGame.ini"});
+        QCOMPARE(b.game.Credit, 77); // play goes on with the balance held
+        QVERIFY(b.game.SaveCredit());
+        QCOMPARE(b.fileText(), savedBalance(77) + "TYPE-1= 12\n" + QByteArray(200, ';') + "\n");
+    }
+
+    // What saves killed part-way left beside the settings and records files goes at the start:
+    // the temporary file of this version, and the random-named copies of earlier ones. A user's
+    // own files with such names, and anything that is not a regular file, stay.
+    void leftoversRemovedAtTheStart()
+    {
+        Bench b;
+        b.writeFile(savedBalance(305));
+        const QDir dir(b.dir.path());
+        const QStringList gone = {"ZelkGame.ini.saving", "ZelkGame.ini.jZyvTF",
+                                  "ZelkRecord.ini.saving", "ZelkRecord.ini.qWErty"};
+        const QStringList kept = {"ZelkGame.ini.backup", "ZelkGame.ini.Backup",
+                                  "ZelkGame.ini.BACKUP", "ZelkGame.ini.lock",
+                                  "ZelkGame.ini.jZyvT",  "ZelkGame.ini.jZyv7F",
+                                  "Other.ini.jZyvTF",    "ZelkGame.ini.saving.x"};
+        for (const QString &name : gone + kept) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[MAIN]\nCREDIT= 1");
+        }
+        QVERIFY(dir.mkdir("ZelkGame.ini.AbCdEf"));
+        QVERIFY(QFile::link("ZelkGame.ini", dir.filePath("ZelkRecord.ini.XyZabc")));
+        b.game.Load({"Slot"}, QDate(2024, 5, 1));
+        QCOMPARE(b.game.Credit, 305);
+        QStringList expected = kept + QStringList{"ZelkGame.ini", "ZelkGame.ini.AbCdEf",
+                                                  "ZelkRecord.ini.XyZabc"};
+        expected.sort();
+        QCOMPARE(entries(dir.path()), expected);
     }
 
     void settingsLiveBesideTheProgramWhenItsDirectoryIsWritable()

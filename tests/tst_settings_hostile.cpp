@@ -13,21 +13,28 @@
 //   the program when there is one.
 // - A save that cannot be made (a read-only file, a directory or a device in the file's place, a
 //   file that cannot be read) reports failure and changes nothing: the balance stays in memory
-//   and play goes on. Only a file that could be read whole is replaced, so that no other
-//   program's keys are lost with it.
+//   and play goes on, and the player is told why. Only a file that could be read whole and is
+//   text is replaced, so that no other program's keys or content are lost with it; a file that
+//   cannot be read, or is not text, is told of at the start already.
 // - A symbolic link is followed: the file it points to is replaced, the link stays.
 // - Whatever a file holds, what cannot be read takes its default; a save writes the three keys
-//   of the balance cleanly and keeps every other line as it was.
+//   of the balance cleanly and keeps every other line as it was. A file that is not text (NUL
+//   bytes, control characters) is read but never written into.
+// - The file is never written in place: where the directory cannot take the new file beside it,
+//   the save fails even if the file itself could be written.
 #include "testing.h"
 
 #include "store/game_c.h"
+#include "store/singlecopy.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
+
+#include <optional>
 
 #include <grp.h>
 #include <pwd.h>
@@ -81,18 +88,66 @@ void writeAll(const QString &path, const QByteArray &text)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+QString problemName(const FileStatus &status)
+{
+    switch (status.problem) {
+    case FileStatus::Problem::None:
+        return "None";
+    case FileStatus::Problem::DiskFull:
+        return "DiskFull";
+    case FileStatus::Problem::NotWritable:
+        return "NotWritable";
+    case FileStatus::Problem::Unreadable:
+        return "Unreadable";
+    case FileStatus::Problem::NotAFile:
+        return "NotAFile";
+    case FileStatus::Problem::TooLarge:
+        return "TooLarge";
+    case FileStatus::Problem::NotText:
+        return "NotText";
+    case FileStatus::Problem::Failed:
+        return "Failed";
+    }
+    return "?";
+}
+
+// In a child started as root: becomes the user "nobody". Whether the child now runs as a user
+// whom permission bits stop.
+bool becomeOrdinary()
+{
+    if (geteuid() != 0) return true;
+    const passwd *nobody = getpwnam("nobody");
+    const bool ordinary = nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+                          setuid(nobody->pw_uid) == 0 && geteuid() != 0;
+    // Changing the user makes the process undumpable; LeakSanitizer needs to inspect it.
+    prctl(PR_SET_DUMPABLE, 1);
+    return ordinary;
+}
+
+// The child of the lock cases: takes the single-copy lock at `path` (twice when asked, as a
+// second copy would while the first runs) and tells the outcome on lines "name=value".
+int takeLock(const QString &path, bool twice)
+{
+    const bool ordinary = becomeOrdinary();
+    int argc = 1;
+    char name[] = "take-lock";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    SingleCopy first(path);
+    SingleCopy::Result r = first.take();
+    std::optional<SingleCopy> second;
+    if (twice) r = second.emplace(path).take();
+    printf("ordinary=%d\noutcome=%d\nproblem=%s\nerror=%d\npath=%s\n", int(ordinary),
+           int(r.outcome), qPrintable(problemName(r.status)), r.status.error,
+           qPrintable(r.status.path));
+    return 0;
+}
+
 // The child: the arcade's steps on the program directory `dir`, each result on a line
 // "name=value".
 int arcadeSteps(const QString &dir)
 {
-    bool ordinary = geteuid() != 0;
-    if (!ordinary) {
-        const passwd *nobody = getpwnam("nobody");
-        ordinary = nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
-                   setuid(nobody->pw_uid) == 0 && geteuid() != 0;
-        // Changing the user makes the process undumpable; LeakSanitizer needs to inspect it.
-        prctl(PR_SET_DUMPABLE, 1);
-    }
+    const bool ordinary = becomeOrdinary();
     int argc = 1;
     char name[] = "arcade-steps";
     char *argv[] = {name, nullptr};
@@ -109,20 +164,29 @@ int arcadeSteps(const QString &dir)
 
     const QString path = Game_C::settingsPath(dir);
     out("path", path);
-    QLockFile lock(path + QStringLiteral(".lock"));
-    out("locked", number(lock.tryLock(0)));
-    Game_C game;
-    game.IniPath = path;
-    game.LoadCredit();
-    out("loaded", number(game.Credit));
-    game.Credit = NewCredit;
-    out("saved", number(game.SaveCredit()));
-    out("held", number(game.Credit));
-    Game_C again;
-    again.IniPath = path;
-    again.LoadCredit();
-    out("reloaded", number(again.Credit));
-    lock.unlock();
+    {
+        SingleCopy lock(path + QStringLiteral(".lock"));
+        out("locked", number(lock.take().outcome == SingleCopy::Outcome::Taken));
+        Game_C game;
+        game.IniPath = path;
+        // What the player is told of the settings file, each reason once.
+        QStringList told;
+        game.report = [&](const FileStatus &status) {
+            if (status.path == path && !status.ok() && !told.contains(problemName(status)))
+                told << problemName(status);
+        };
+        game.Load({QStringLiteral("Slot")}, QDate(2024, 5, 1),
+                  QDir(dir).filePath(QLatin1String(Name)));
+        out("loaded", number(game.Credit));
+        game.Credit = NewCredit;
+        out("saved", number(game.SaveCredit()));
+        out("held", number(game.Credit));
+        out("told", told.join(','));
+        Game_C again;
+        again.IniPath = path;
+        again.LoadCredit();
+        out("reloaded", number(again.Credit));
+    }
 
     // The file beside the program itself, as a copy that keeps it there would treat it.
     Game_C beside;
@@ -210,6 +274,73 @@ class SettingsHostile : public QObject
 {
     Q_OBJECT
 private slots:
+    // The single-copy lock: only a copy that really runs is reported as one; a lock that cannot
+    // be made, read or removed says so, naming the lock file. Run as the user "nobody" (when
+    // the tests run as root) so that permission bits mean what they say.
+    void lockCases_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("outcome"); // SingleCopy::Outcome
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("needsOrdinary");
+        using O = SingleCopy::Outcome;
+        QTest::newRow("no lock") << "none" << int(O::Taken) << "None" << false;
+        QTest::newRow("another copy runs") << "twice" << int(O::OtherCopy) << "None" << false;
+        QTest::newRow("stale lock of a copy that ended")
+            << "stale" << int(O::Taken) << "None" << false;
+        QTest::newRow("directory in its place")
+            << "directory" << int(O::CannotCreate) << "NotAFile" << false;
+        QTest::newRow("empty lock file")
+            << "empty" << int(O::StaleUnreadable) << "Unreadable" << false;
+        QTest::newRow("folder that cannot be written")
+            << "read-only folder" << int(O::CannotCreate) << "NotWritable" << true;
+        QTest::newRow("stale lock that cannot be read")
+            << "unreadable" << int(O::StaleUnreadable) << "Unreadable" << true;
+        QTest::newRow("stale lock that cannot be removed")
+            << "sticky" << int(O::StaleNotRemovable) << "NotWritable" << true;
+    }
+    void lockCases()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, outcome);
+        QFETCH(QString, problem);
+        QFETCH(bool, needsOrdinary);
+        if (setup == "sticky" && geteuid() != 0)
+            QSKIP("giving the lock to another user needs root");
+        Sandbox box;
+        const QString lock = box.beside() + ".lock";
+        // A process id that no process has: one that has just ended.
+        QProcess ended;
+        ended.start("true", {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QByteArray stale = QByteArray::number(endedPid) + "\nZelkGame\n" +
+                                 QSysInfo::machineHostName().toUtf8() + "\n";
+        if (setup == "stale" || setup == "unreadable" || setup == "sticky") writeAll(lock, stale);
+        if (setup == "empty") writeAll(lock, "");
+        if (setup == "directory") QVERIFY(QDir().mkpath(lock));
+        if (setup != "sticky" && setup != "unreadable") box.handOver();
+        if (setup == "read-only folder") mode(box.program, 0555);
+        if (setup == "unreadable") mode(lock, 0);
+        if (setup == "sticky") mode(box.program, 01777); // the lock belongs to another user
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--take-lock", lock, setup == "twice" ? "twice" : "once"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QMap<QByteArray, QByteArray> r;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+            if (const int eq = line.indexOf('='); eq > 0) r[line.left(eq)] = line.mid(eq + 1);
+        if (needsOrdinary && r["ordinary"] != "1")
+            QSKIP("the lock was taken as root, whom no permission bit stops");
+        QCOMPARE(r["outcome"].toInt(), outcome);
+        QCOMPARE(QString::fromLatin1(r["problem"]), problem);
+        QCOMPARE(QString::fromLocal8Bit(r["path"]), lock);
+    }
+
     void hostileFile_data()
     {
         QTest::addColumn<Setup>("setup");
@@ -218,6 +349,7 @@ private slots:
         QTest::addColumn<bool>("beside");      // the settings file stays beside the program
         QTest::addColumn<bool>("saves");       // the arcade's save succeeds
         QTest::addColumn<QByteArray>("after"); // the settings file after that save
+        QTest::addColumn<QString>("told");     // the reasons the player is told, in order
 
         const QByteArray withKeys =
             savedBalance(250) + "TYPE-1= 12\nTYPE-A= 1193\n[OTHER]\nKEY=value\n";
@@ -226,87 +358,95 @@ private slots:
         const QByteArray fresh = savedBalance(NewCredit);
         const QByteArray unchanged; // a save that fails leaves the file as it was
 
-        QTest::newRow("read-only directory")
-            << Setup::ReadOnlyDirectory << withKeys << 250 << false << true << withKeysAfter;
+        QTest::newRow("read-only directory") << Setup::ReadOnlyDirectory << withKeys << 250 << false
+                                             << true << withKeysAfter << QString("");
         QTest::newRow("read-only directory, writable file")
             << Setup::ReadOnlyDirectoryWritableFile << withKeys << 250 << false << true
-            << withKeysAfter;
+            << withKeysAfter << QString("");
         QTest::newRow("read-only directory, no file")
-            << Setup::ReadOnlyDirectoryNoFile << QByteArray() << 100 << false << true << fresh;
+            << Setup::ReadOnlyDirectoryNoFile << QByteArray() << 100 << false << true << fresh
+            << QString("");
         // The per-user file was copied at the first start and has been played on since: the
         // file beside the program is not copied over it again.
         QTest::newRow("read-only directory, per-user file kept")
             << Setup::ReadOnlyDirectoryKeptFile << withKeys << 400 << false << true
-            << savedBalance(NewCredit) + "TYPE-1= 3\n";
-        QTest::newRow("read-only file")
-            << Setup::ReadOnlyFile << withKeys << 250 << true << false << unchanged;
-        QTest::newRow("file that cannot be read")
-            << Setup::WriteOnlyFile << withKeys << 100 << true << false << unchanged;
+            << savedBalance(NewCredit) + "TYPE-1= 3\n"
+            << QString("");
+        QTest::newRow("read-only file") << Setup::ReadOnlyFile << withKeys << 250 << true << false
+                                        << unchanged << QString("NotWritable");
+        QTest::newRow("file that cannot be read") << Setup::WriteOnlyFile << withKeys << 100 << true
+                                                  << false << unchanged << QString("Unreadable");
         QTest::newRow("directory in the file's place")
-            << Setup::Directory << withKeys << 100 << true << false << unchanged;
+            << Setup::Directory << withKeys << 100 << true << false << unchanged
+            << QString("NotAFile");
         QTest::newRow("symbolic link to elsewhere")
-            << Setup::Link << withKeys << 250 << true << true << withKeysAfter;
+            << Setup::Link << withKeys << 250 << true << true << withKeysAfter << QString("");
         QTest::newRow("symbolic link to nothing")
-            << Setup::DanglingLink << QByteArray() << 100 << true << true << fresh;
+            << Setup::DanglingLink << QByteArray() << 100 << true << true << fresh << QString("");
         QTest::newRow("symbolic link to itself")
-            << Setup::LinkLoop << QByteArray() << 100 << true << true << fresh;
+            << Setup::LinkLoop << QByteArray() << 100 << true << true << fresh << QString("");
         QTest::newRow("symbolic link to an endless device")
-            << Setup::LinkToDevice << QByteArray() << 100 << true << false << unchanged;
-        QTest::newRow("named pipe")
-            << Setup::Fifo << QByteArray() << 100 << true << false << unchanged;
+            << Setup::LinkToDevice << QByteArray() << 100 << true << false << unchanged
+            << QString("NotAFile");
+        QTest::newRow("named pipe") << Setup::Fifo << QByteArray() << 100 << true << false
+                                    << unchanged << QString("NotAFile");
         QTest::newRow("file of hundreds of megabytes")
-            << Setup::HugeSparseFile << withKeys << 100 << true << false << unchanged;
+            << Setup::HugeSparseFile << withKeys << 100 << true << false << unchanged
+            << QString("TooLarge");
 
         QTest::newRow("empty file")
-            << Setup::File << QByteArray("") << 100 << true << true << fresh;
+            << Setup::File << QByteArray("") << 100 << true << true << fresh << QString("");
         const QByteArray junk =
             bytes("\x00\xff\xfe\x13[MA\x00IN]\r=\x80\x81\n\xc3(\n[\n]=]\n\x1b[2J\x00\x00\n");
-        QTest::newRow("binary junk")
-            << Setup::File << junk + "[OTHER]\nKEY=value\n"
-            << 100 << true << true << junk + "[OTHER]\nKEY=value\n" + fresh;
+        QTest::newRow("binary junk") << Setup::File << junk + "[OTHER]\nKEY=value\n"
+                                     << 100 << true << false << unchanged << QString("NotText");
         QTest::newRow("ten megabytes of one line")
             << Setup::File << tenMegabytes("x") << 250 << true << true
-            << tenMegabytes("x").replace(savedBalance(250), savedBalance(NewCredit));
+            << tenMegabytes("x").replace(savedBalance(250), savedBalance(NewCredit)) << QString("");
         QTest::newRow("ten megabytes of line breaks")
             << Setup::File << tenMegabytes("\n") << 250 << true << true
-            << tenMegabytes("\n").replace(savedBalance(250), savedBalance(NewCredit));
+            << tenMegabytes("\n").replace(savedBalance(250), savedBalance(NewCredit))
+            << QString("");
         QTest::newRow("ten megabytes of section lines")
             << Setup::File << tenMegabytes("[\n") << 250 << true << true
-            << tenMegabytes("[\n").replace(savedBalance(250), savedBalance(NewCredit));
-        QTest::newRow("byte-order mark")
-            << Setup::File << "\xEF\xBB\xBF" + withKeys << 250 << true << true << withKeysAfter;
+            << tenMegabytes("[\n").replace(savedBalance(250), savedBalance(NewCredit))
+            << QString("");
+        QTest::newRow("byte-order mark") << Setup::File << "\xEF\xBB\xBF" + withKeys << 250 << true
+                                         << true << withKeysAfter << QString("");
         QTest::newRow("CRLF") << Setup::File << QByteArray(withKeys).replace("\n", "\r\n") << 250
-                              << true << true << QByteArray(withKeysAfter).replace("\n", "\r\n");
+                              << true << true << QByteArray(withKeysAfter).replace("\n", "\r\n")
+                              << QString("");
         QTest::newRow("duplicate sections and keys")
             << Setup::File
             << QByteArray("[MAIN]\nCREDIT= 250\nTYPE-1= 12\nBACK= 2213\nCREDIT= 9\nMIRROR= 1372\n"
                           "[OTHER]\nKEY=value\n[main]\nCREDIT= 3\nTYPE-2= 5\n")
             << 250 << true << true
             << QByteArray("[MAIN]\nCREDIT= 777\nTYPE-1= 12\nBACK= 2740\nCREDIT= 9\nMIRROR= 1899\n"
-                          "[OTHER]\nKEY=value\n[main]\nCREDIT= 3\nTYPE-2= 5\n");
+                          "[OTHER]\nKEY=value\n[main]\nCREDIT= 3\nTYPE-2= 5\n")
+            << QString("");
         QTest::newRow("keys in other cases")
             << Setup::File
             << QByteArray("[Main]\ncredit= 250\nType-1= 12\nBack= 2213\nmirror= 1372\n") << 250
             << true << true
-            << QByteArray("[Main]\nCREDIT= 777\nType-1= 12\nBACK= 2740\nMIRROR= 1899\n");
+            << QByteArray("[Main]\nCREDIT= 777\nType-1= 12\nBACK= 2740\nMIRROR= 1899\n")
+            << QString("");
         QTest::newRow("values with embedded NULs")
             << Setup::File
             << bytes("[MAIN]\nCREDIT= 25\0 0\nBACK= 1988\0\nMIRROR= 1147\0 9\nTYPE-4= 1\0 2\n")
-            << 25 << true << true
-            << bytes("[MAIN]\nCREDIT= 777\nBACK= 2740\nMIRROR= 1899\nTYPE-4= 1\0 2\n");
+            << 25 << true << false << unchanged << QString("NotText");
         // Numbers at the edges of what a double holds, read as the C library reads them.
         QTest::newRow("exponent with many leading zeros")
             << Setup::File
             << QByteArray("[MAIN]\nCREDIT= 25e00000000000000000001\nBACK= 2213\nMIRROR= 1372\n")
-            << 250 << true << true << fresh;
+            << 250 << true << true << fresh << QString("");
         QTest::newRow("balance too small for a double")
             << Setup::File
             << "[MAIN]\nCREDIT= 0." + QByteArray(400, '0') + "1\nBACK= 1963\nMIRROR= 1122\n"
-            << 0 << true << true << fresh;
+            << 0 << true << true << fresh << QString("");
         QTest::newRow("balance too large for a double")
             << Setup::File
             << "[MAIN]\nCREDIT= 1" + QByteArray(400, '0') + "e-1\nBACK= 1963\nMIRROR= 1122\n"
-            << 10 << true << true << fresh;
+            << 10 << true << true << fresh << QString("");
     }
 
     void hostileFile()
@@ -317,6 +457,7 @@ private slots:
         QFETCH(bool, beside);
         QFETCH(bool, saves);
         QFETCH(QByteArray, after);
+        QFETCH(QString, told);
 
         Sandbox box;
         const QString path = box.beside();
@@ -419,31 +560,29 @@ private slots:
         QCOMPARE(r["loaded"].toInt(), credit);
         QCOMPARE(r["saved"], saves ? "1" : "0");
         QCOMPARE(r["held"].toInt(), NewCredit); // play goes on with the balance held
+        QCOMPARE(QString::fromLocal8Bit(r["told"]), told);
         if (saves) {
             QCOMPARE(r["reloaded"].toInt(), NewCredit);
             QCOMPARE(readAll(settings), after);
         }
         if (!saves || !beside) {
             // The file beside the program was left alone by the arcade; saving there directly
-            // fails unless the file itself can be written.
+            // fails, also where the file itself could be written: it is never written in place.
             QCOMPARE(r["besideLoaded"].toInt(),
                      setup == Setup::ReadOnlyDirectoryKeptFile ? 250 : credit);
-            if (setup == Setup::ReadOnlyDirectoryWritableFile) {
-                QCOMPARE(r["besideSaved"], "1"); // written in place
-                QCOMPARE(readAll(path), after);
-            } else {
-                QCOMPARE(r["besideSaved"], "0");
-                QCOMPARE(describe(path), before);
-            }
+            QCOMPARE(r["besideSaved"], "0");
+            QCOMPARE(describe(path), before);
         }
         if (setup == Setup::Link || setup == Setup::DanglingLink) {
             QVERIFY(QFileInfo(path).isSymLink()); // still a link, its target replaced
             QCOMPARE(QFileInfo(path).symLinkTarget(), box.target());
         }
-        // Nothing else was left in the program's directory or elsewhere.
+        // Nothing else was left in the program's directory or elsewhere (but the records).
         const auto entries = [](const QString &d) {
-            return QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                     QDir::NoDotAndDotDot);
+            QStringList e = QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                              QDir::NoDotAndDotDot);
+            e.removeAll(QStringLiteral("ZelkRecord.ini"));
+            return e;
         };
         QCOMPARE(entries(box.program), QFileInfo::exists(path) || QFileInfo(path).isSymLink()
                                            ? QStringList{QString::fromLatin1(Name)}
@@ -458,6 +597,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--arcade-steps") == 0)
         return arcadeSteps(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--take-lock") == 0)
+        return takeLock(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "twice") == 0);
     QApplication app(argc, argv);
     arcadeTestSetUp();
     SettingsHostile tc;

@@ -189,8 +189,8 @@ private slots:
             saves += a.done[0] + 1 + a.done[1] + 1;
             insideSave += (a.begun[0] > a.done[0]) + (a.begun[1] > a.done[1]);
         }
-        // A kill between linking the finished replacement under a temporary name and renaming
-        // it leaves that whole copy behind (QSaveFile's way); it is only counted.
+        // A kill before the rename leaves the temporary file behind; the arcade's start removes
+        // it (tst_settings checks that), this run of bare saves only counts it.
         const QStringList left =
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         qInfo("%d kills survived (%d inside a save), %d saves finished between them, %d stray "

@@ -41,7 +41,7 @@ struct Started
 // Answers the message box that start-up shows, and tells what it said.
 struct MessageWatch
 {
-    QString text, title;
+    QString text, title, name;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     void arm()
     {
@@ -52,6 +52,7 @@ struct MessageWatch
             if (!box) return arm(); // not up yet
             text = box->text();
             title = box->windowTitle();
+            name = box->objectName();
             icon = box->icon();
             box->button(QMessageBox::Ok)->click();
         });
@@ -411,6 +412,136 @@ private slots:
         QVERIFY(next.start(dir.path()));
         QCOMPARE(next.game().Credit, 200);
     }
+
+    // A lock that cannot be taken for another reason than a copy that runs says that reason and
+    // the lock file, not "already running"; nothing is read or written.
+    void aLockThatIsNotAnotherCopysSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString lock = dir.filePath("ZelkGame.ini.lock");
+        QVERIFY(QDir().mkpath(lock));
+        ui::VirtualScheduler clock;
+        ui::ScriptedRandom random;
+        Arcade arcade(clock, random);
+        MessageWatch watch;
+        watch.arm();
+        QVERIFY(!arcade.start(dir.path()));
+        QCOMPARE(watch.name, QString("LockProblem"));
+        QCOMPARE(watch.title, QString("Zelkのゲーム屋さん"));
+        QCOMPARE(watch.text, QString("ロックファイルを作成できないため、起動できません。\n"
+                                     "理由: ファイルの場所に、フォルダーなどファイルでないものがあり"
+                                     "ます\nファイル: ") +
+                                 lock);
+        QVERIFY(!arcade.menu()->isVisible());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+    }
+
+    // A save that fails is told in a notice that blocks nothing: which file, why, and what is
+    // not being saved. A file's failure is told once; after a save of it succeeds, again.
+    void saveFailureNotice_data()
+    {
+        QTest::addColumn<QString>("file");     // the file a directory is put in the place of
+        QTest::addColumn<QString>("headline"); // what cannot be saved
+        QTest::addColumn<QString>("closing");  // what is not being saved
+        QTest::newRow("settings file")
+            << "ZelkGame.ini" << "クレジットを保存できません。"
+            << "ゲームは続けられますが、クレジットは保存されていません。";
+        QTest::newRow("records file") << "ZelkRecord.ini" << "成績を保存できません。"
+                                      << "ゲームは続けられますが、成績は保存されていません。";
+    }
+    void saveFailureNotice()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, headline);
+        QFETCH(QString, closing);
+        Started s;
+        QVERIFY(s.ok);
+        Game_C &game = s.arcade.game();
+        const QString path = s.dir.filePath(file);
+        SaveNotice &notice = s.arcade.saveNotice();
+        QVERIFY(!notice.box()); // nothing to tell at a first start
+
+        QVERIFY(QDir().mkpath(path));
+        game.Credit = 57;
+        game.SaveCredit();
+        QPointer<QMessageBox> box = notice.box();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->text(),
+                 headline + "\n理由: ファイルの場所に、フォルダーなどファイルでないものがあります\n"
+                            "ファイル: " + path + "\n\n" + closing);
+
+        // Play goes on behind it: a game opens and takes a stake.
+        GameWindow *slot = s.menu()->openGame("Slot");
+        click(slot, "Command2");
+        QCOMPARE(game.Credit, 56);
+
+        // Told once: closed, and the next failure of the same file shows nothing.
+        box->close();
+        flushDeletes();
+        QVERIFY(box.isNull());
+        game.SaveCredit();
+        QVERIFY(!notice.box());
+
+        // After a save that succeeds, a failure is told again.
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(game.SaveCredit());
+        QVERIFY(!notice.box());
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+        game.SaveCredit();
+        QVERIFY(notice.box() && notice.box()->isVisible());
+        slot->close();
+        flushDeletes();
+    }
+
+    // Both files failing at one save: one notice that tells of both, the credits first.
+    void saveFailureNoticeOfBothFiles()
+    {
+        Started s;
+        QVERIFY(s.ok);
+        for (const char *file : {"ZelkGame.ini", "ZelkRecord.ini"})
+            QVERIFY(QDir().mkpath(s.dir.filePath(file)));
+        s.arcade.game().SaveCredit();
+        const QMessageBox *box = s.arcade.saveNotice().box();
+        QVERIFY(box && box->isVisible());
+        const QString text = box->text();
+        QVERIFY(text.startsWith("クレジットを保存できません。"));
+        QVERIFY(text.contains("\n\n成績を保存できません。"));
+        QVERIFY(text.endsWith("\n\nゲームは続けられますが、クレジットは保存されていません。"));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
+                               [](QWidget *w) {
+                                   return qobject_cast<QMessageBox *>(w) && w->isVisible();
+                               }),
+                 1);
+    }
+
+    // A settings file the arcade will not write into is told of at the start, before any play.
+    void aFileThatIsNotTextIsToldOfAtTheStart()
+    {
+        QTemporaryDir dir;
+        const QByteArray junk("\x00\x01[MAIN]\nCREDIT= 5\n", 17);
+        {
+            QFile f(dir.filePath("ZelkGame.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(junk);
+        }
+        ui::VirtualScheduler clock;
+        ui::ScriptedRandom random;
+        Arcade arcade(clock, random);
+        QVERIFY(arcade.start(dir.path()));
+        QMessageBox *box = arcade.saveNotice().box();
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->text().contains(
+            "理由: 中身が読めるテキストではないので、書き込まずにそのままにしています"));
+        arcade.game().SaveCredit();
+        QFile f(dir.filePath("ZelkGame.ini"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), junk);
+    }
+
     // Last: ending the program asks the application to quit, which also ends the next event loop
     // a test would run.
     void leavingTheMenuSaves_data()

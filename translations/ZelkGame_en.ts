@@ -11,6 +11,34 @@
         <source>既に､起動されています。</source>
         <translation>The arcade is already running.</translation>
     </message>
+    <message>
+        <source>ロックファイルを作成できないため、起動できません。
+理由: %1
+ファイル: %2</source>
+        <translation>The arcade cannot start: its lock file cannot be created.
+Reason: %1
+File: %2</translation>
+    </message>
+    <message>
+        <source>前回の起動が残したロックファイルを読めないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</source>
+        <translation>The arcade cannot start: the lock file an earlier run left cannot be read.
+Reason: %1
+File: %2
+If the arcade is not running, delete this file.</translation>
+    </message>
+    <message>
+        <source>前回の起動が残したロックファイルを削除できないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</source>
+        <translation>The arcade cannot start: the lock file an earlier run left cannot be removed.
+Reason: %1
+File: %2
+If the arcade is not running, delete this file.</translation>
+    </message>
 </context>
 <context>
     <name>Bingo</name>
@@ -474,6 +502,10 @@ Your credits stay as they are.</translation>
         <source>records</source>
         <translation>records</translation>
     </message>
+    <message>
+        <source>記録外の増減: %1</source>
+        <translation>Changes outside the games: %1</translation>
+    </message>
 </context>
 <context>
     <name>Roter</name>
@@ -496,6 +528,65 @@ Your credits stay as they are.</translation>
     <message>
         <source>roulette %1</source>
         <translation>roulette %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotice</name>
+    <message>
+        <source>成績を保存できません。</source>
+        <translation>The records cannot be saved.</translation>
+    </message>
+    <message>
+        <source>クレジットを保存できません。</source>
+        <translation>The credits cannot be saved.</translation>
+    </message>
+    <message>
+        <source>理由: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>ゲームは続けられますが、クレジットは保存されていません。</source>
+        <translation>You can play on, but your credits are not being saved.</translation>
+    </message>
+    <message>
+        <source>ゲームは続けられますが、成績は保存されていません。</source>
+        <translation>You can play on, but the records are not being saved.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>フォルダーまたはファイルに書き込めません</source>
+        <translation>the folder or the file cannot be written</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>ファイルの場所に、フォルダーなどファイルでないものがあります</source>
+        <translation>something that is not a file (a folder, a device) is in its place</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>中身が読めるテキストではないので、書き込まずにそのままにしています</source>
+        <translation>it does not hold text the arcade can read, so it is left as it is</translation>
+    </message>
+    <message>
+        <source>システムのエラー (%1)</source>
+        <translation>a system error (%1)</translation>
+    </message>
+    <message>
+        <source>原因のわからないエラー</source>
+        <translation>an unknown error</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,34 @@
         <source>既に､起動されています。</source>
         <translation>既に､起動されています。</translation>
     </message>
+    <message>
+        <source>ロックファイルを作成できないため、起動できません。
+理由: %1
+ファイル: %2</source>
+        <translation>ロックファイルを作成できないため、起動できません。
+理由: %1
+ファイル: %2</translation>
+    </message>
+    <message>
+        <source>前回の起動が残したロックファイルを読めないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</source>
+        <translation>前回の起動が残したロックファイルを読めないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</translation>
+    </message>
+    <message>
+        <source>前回の起動が残したロックファイルを削除できないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</source>
+        <translation>前回の起動が残したロックファイルを削除できないため、起動できません。
+理由: %1
+ファイル: %2
+ほかに起動していなければ、このファイルを削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>Bingo</name>
@@ -473,6 +501,10 @@
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
+    <message>
+        <source>記録外の増減: %1</source>
+        <translation>記録外の増減: %1</translation>
+    </message>
 </context>
 <context>
     <name>Roter</name>
@@ -495,6 +527,65 @@
     <message>
         <source>roulette %1</source>
         <translation>ルーレット%1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveNotice</name>
+    <message>
+        <source>成績を保存できません。</source>
+        <translation>成績を保存できません。</translation>
+    </message>
+    <message>
+        <source>クレジットを保存できません。</source>
+        <translation>クレジットを保存できません。</translation>
+    </message>
+    <message>
+        <source>理由: %1</source>
+        <translation>理由: %1</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>ゲームは続けられますが、クレジットは保存されていません。</source>
+        <translation>ゲームは続けられますが、クレジットは保存されていません。</translation>
+    </message>
+    <message>
+        <source>ゲームは続けられますが、成績は保存されていません。</source>
+        <translation>ゲームは続けられますが、成績は保存されていません。</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>フォルダーまたはファイルに書き込めません</source>
+        <translation>フォルダーまたはファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>ファイルを読めません</translation>
+    </message>
+    <message>
+        <source>ファイルの場所に、フォルダーなどファイルでないものがあります</source>
+        <translation>ファイルの場所に、フォルダーなどファイルでないものがあります</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>中身が読めるテキストではないので、書き込まずにそのままにしています</source>
+        <translation>中身が読めるテキストではないので、書き込まずにそのままにしています</translation>
+    </message>
+    <message>
+        <source>システムのエラー (%1)</source>
+        <translation>システムのエラー (%1)</translation>
+    </message>
+    <message>
+        <source>原因のわからないエラー</source>
+        <translation>原因のわからないエラー</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,28 @@ QString StatusLine::spoken() const
     return notice_->accessibleName();
 }
 
+void StatusLine::newPlay()
+{
+    if (!settlement_.isEmpty()) previous_ = lastResult();
+    outcome_.clear();
+    settlement_.clear();
+}
+
+void StatusLine::shown(const QString &outcome)
+{
+    outcome_ = outcome;
+}
+
+void StatusLine::settled(const QString &settlement)
+{
+    settlement_ = settlement;
+}
+
+QString StatusLine::lastResult() const
+{
+    return settlement_.isEmpty() ? previous_ : joined(outcome_, settlement_);
+}
+
 QString Announcer::words(const Happening &h)
 {
     using Kind = Happening::Kind;
@@ -98,34 +120,43 @@ void Announcer::present(QWidget *window, const Happening &happening)
 
 void Announcer::flush()
 {
+    using Kind = Happening::Kind;
     std::vector<Pending> pending;
     pending.swap(pending_);
     for (const Pending &p : pending) {
         if (!p.window) continue;
         StatusLine *line = StatusLine::of(p.window);
-        QString text, outcome;
-        bool result = false;
+        QString text, outcome, last;
         bool repeat = false;
-        using Kind = Happening::Kind;
         const auto lastStake = std::find_if(p.told.rbegin(), p.told.rend(), [](const Happening &h) {
             return h.kind == Kind::Stake;
         });
-        for (auto it = p.told.begin(); it != p.told.end(); ++it) {
-            const Happening &h = *it;
+        for (const Happening &h : p.told) {
             // The box shows the stake now on the table: one stake of the moment says it all.
             if (h.kind == Kind::Stake && &h != &*lastStake) continue;
             const QString w = words(h);
-            text = joined(text, w);
-            if (h.kind != Kind::Stake && h.kind != Kind::Settle && h.kind != Kind::Notice)
+            // Words said already in this moment are not said twice (Premium's price and its
+            // settlement both end in the balance).
+            if (w != last) text = joined(text, w);
+            if (!w.isEmpty()) last = w;
+            switch (h.kind) {
+            case Kind::Stake:
+            case Kind::Start:
+                line->newPlay();
+                break;
+            case Kind::Settle:
+                line->settled(w);
+                break;
+            case Kind::Notice:
+            case Kind::Repeat:
+                repeat = repeat || h.kind == Kind::Repeat;
+                break;
+            default:
                 outcome = joined(outcome, w);
-            result = result || h.kind == Kind::Settle;
-            repeat = repeat || h.kind == Kind::Repeat;
+                break;
+            }
         }
-        // A play that settles a while after its outcome was shown (the banner stays up first)
-        // is heard again with that outcome.
-        if (result)
-            line->setLastResult(outcome.isEmpty() ? joined(line->lastOutcome(), text) : text);
-        if (!outcome.isEmpty()) line->setLastOutcome(outcome);
+        if (!outcome.isEmpty()) line->shown(outcome);
         if (repeat && text.isEmpty()) {
             text = line->lastResult();
             if (text.isEmpty()) text = tr("No result yet");

@@ -32,16 +32,18 @@ public:
     void speak(const QString &words);
     // The words spoken last, and those of the last settled play.
     QString spoken() const;
-    // The words of the last settled play: its settlement and the outcome told before it.
-    QString lastResult() const { return result_; }
-    void setLastResult(const QString &words) { result_ = words; }
-    QString lastOutcome() const { return outcome_; }
-    void setLastOutcome(const QString &words) { outcome_ = words; }
+    // The last result: the last outcome shown in the play and its settlement, whichever came
+    // first (a banner stays up before the play settles; Premium settles as it is paid and then
+    // shows the piece); while a new play has not settled yet, the one before.
+    QString lastResult() const;
+    void newPlay();                          // a stake or a start: a new play begins
+    void shown(const QString &outcome);      // the outcome the window now shows
+    void settled(const QString &settlement); // the play's settlement
 
 private:
     explicit StatusLine(QWidget *window);
     Notice *notice_;
-    QString result_, outcome_;
+    QString outcome_, settlement_, previous_;
 };
 
 // The presentation of what happens for a screen reader. What a window tells in one turn of the

@@ -6,15 +6,11 @@
 //   odds [plays [seed]]    plays per game (default 1000000), seed of the random source
 //                          (default 20240601); prints a Markdown table
 //
-// The games' own rule code does the deciding: reels, wheel, dice board, the Bingo card maker,
-// draw and line checker, the chest codes, the Oicho-Kabu hand rules, the Mark round and the dog
-// race. What only a window does (the order of a Bingo game's reveals, the Oicho-Kabu dealer's
-// play, a race's frames) is restated in small models next to each game below.
-#include "bench/odds/kabu_model.h"
-#include "games/bingo/cbingomake.h"
-#include "games/bingo/clinechk.h"
-#include "games/bingo/draw/cbingogo.h"
-#include "games/bingo/rules.h"
+// The games' own rule code deals and decides: reels, wheel, dice board, the Bingo game step by
+// step, the chest codes, the Oicho-Kabu deal, dealer's play and settlement, the Mark deal and
+// round, and the dog race. Only the player's part is the bench's own: which chests to open, when
+// to take a third card, which suits to choose.
+#include "games/bingo/game.h"
 #include "games/dice/dicerules.h"
 #include "games/dograce/race.h"
 #include "games/kabu/kaburules.h"
@@ -184,83 +180,26 @@ void diceRows(std::vector<Row> &rows, ui::Random &random, long plays)
     rows.insert(rows.end(), out.begin(), out.end());
 }
 
-// ---- Bingo: the window's deal and twelve reveals, on the card maker, the draw and the line
-// checker. A card's odds freeze on the draw that completes its first line; it pays odds × bet ×
-// the lines it has after the twelfth draw.
-
-class PlainCell final : public bingo::Cell
-{
-public:
-    std::string caption() const override { return caption_; }
-    void setCaption(const std::string &text) override { caption_ = text; }
-    std::string tag() const override { return tag_; }
-    void setTag(const std::string &text) override { tag_ = text; }
-    bingo::Rgb backColor() const override { return colour_; }
-    void setBackColor(bingo::Rgb c) override { colour_ = c; }
-
-private:
-    std::string caption_, tag_ = "0";
-    bingo::Rgb colour_;
-};
-
-template <std::size_t N> struct PlainCells
-{
-    std::array<PlainCell, N> cells;
-    std::array<bingo::Cell *, N> pointers;
-    PlainCells()
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            pointers[i] = &cells[i];
-    }
-    bingo::Cells span() const { return bingo::Cells(pointers.data(), N); }
-};
+// ---- Bingo: the game from its deal to its settlement, step by step as the window plays it. A
+// card's odds freeze on the draw that completes its first line; it pays odds × bet × the lines
+// it has after the twelfth draw.
 
 void bingoRows(std::vector<Row> &rows, ui::Random &random, long plays)
 {
-    constexpr int Cards = 4;
     // The four cards are made alike, so one card stands for each; the second row stakes on all.
     Row oneCard{"Bingo", "one credit on one card (card A)", {}, {}};
     Row allCards{"Bingo", "one credit on each of the four cards", {}, {}};
-
-    std::array<PlainCells<30>, Cards> card;
-    PlainCells<bingo::Draws> master;
     for (long g = 0; g < plays; ++g) {
-        // The deal: twelve hidden numbers, then the cards A to D.
-        cBingoGo draw(random);
-        draw.Total = 30;
-        draw.Last = bingo::Draws;
-        draw.Canvas = [&](int i, int value) { master.cells[i].setTag(std::to_string(value)); };
-        draw.make();
-        cBingoMake maker(random);
-        for (auto &c : card) {
-            maker.Canvas = c.span();
-            maker.make();
+        bingo::Game game(random);
+        for (int k = 0; k < bingo::Cards; ++k)
+            game.addBet(k);
+        while (game.next().kind != bingo::Step::Kind::Settle) {
         }
-        cLineChk checker;
-        checker.Master = master.span();
-        std::array<int, Cards> lines{}, frozenOdds{};
-        for (int n = 0; n < bingo::Draws; ++n) {
-            checker.Num = std::int16_t(n);
-            for (int k = 0; k < Cards; ++k) {
-                checker.Canvas = card[k].span();
-                checker.BingoCheck();
-                checker.LineCheck();
-                if (lines[k] < checker.EndCheck()) {
-                    lines[k] = checker.EndCheck();
-                    if (frozenOdds[k] == 0) frozenOdds[k] = bingo::DrawOdds[n];
-                }
-            }
-        }
-        // The settlement of the window: odds × (bet × lines) of each card; a card without a line
-        // still shows the last draw's odds and adds nothing.
-        std::array<bingo::CardResult, Cards> onA{}, onAll{};
-        for (int k = 0; k < Cards; ++k) {
-            const double odds = frozenOdds[k] ? frozenOdds[k] : bingo::DrawOdds.back();
-            onAll[k] = {1, double(lines[k]), odds};
-            if (k == 0) onA[k] = onAll[k];
-        }
+        // Card A alone: what the settlement pays on its bet, lines and odds.
+        const std::array<bingo::CardResult, bingo::Cards> onA{
+            {{1, double(game.lines(0)), double(game.odds(0))}}};
         oneCard.measured.add(double(bingo::settlementWin(onA)));
-        allCards.measured.add(double(bingo::settlementWin(onAll)) / Cards);
+        allCards.measured.add(double(game.win()) / bingo::Cards);
     }
     rows.push_back(oneCard);
     rows.push_back(allCards);
@@ -285,11 +224,7 @@ void treasureRows(std::vector<Row> &rows, ui::Random &random, long plays)
     }
     std::array<int, treasure::Chests> code{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = treasure::Chests;
-        deal.Last = treasure::Chests;
-        deal.Canvas = [&](int i, int value) { code[i] = value; };
-        deal.make();
+        code = treasure::dealCodes(random);
         int finds = 0;
         while (finds < treasure::GoldChests &&
                treasure::chestOf(code[finds]) == treasure::Chest::Gold)
@@ -301,20 +236,45 @@ void treasureRows(std::vector<Row> &rows, ui::Random &random, long plays)
 }
 
 // ---- Oicho-Kabu: fifteen cards dealt from 36; each betting hand takes a third card at or
-// below a total; the dealer plays by its rule (bench/odds/kabu_model.h).
+// below a total, then the dealer plays and the deal is settled by the game's own rules.
+
+// The player's rule for each betting hand: take a third card when the two-card total is at most
+// drawAtMost (-1: always stand; 9: always draw).
+struct KabuStrategy
+{
+    int drawAtMost = -1;
+};
+
+// The credits the settlement of this deal returns when the player plays every betting hand by
+// the strategy (the stakes were taken at BET).
+std::int64_t kabuPayout(const kabu::Slots &value, const kabu::Bets &bets, KabuStrategy strategy)
+{
+    using kabu::addCard, kabu::slotOf;
+    // The first cards are open from the deal; START turns each betting hand's second card, and
+    // the player then stands or takes a third.
+    kabu::Totals total{};
+    for (int h = 0; h < kabu::HandCount; ++h)
+        total[h] = value[slotOf(h, 0)];
+    for (int h = 1; h < kabu::HandCount; ++h) {
+        if (bets[h] <= 0) continue;
+        total[h] = addCard(total[h], value[slotOf(h, 1)]);
+        if (total[h] <= strategy.drawAtMost) total[h] = addCard(total[h], value[slotOf(h, 2)]);
+    }
+    return kabu::settle(value, total, bets).payout;
+}
 
 // Every way the six cards of the dealer and hand 1 can fall, weighted by its chance.
-double kabuExactOneHand(kabumodel::Strategy strategy)
+double kabuExactOneHand(KabuStrategy strategy)
 {
     const std::array<int, 6> order = {kabu::slotOf(0, 0), kabu::slotOf(1, 0), kabu::slotOf(0, 1),
                                       kabu::slotOf(1, 1), kabu::slotOf(0, 2), kabu::slotOf(1, 2)};
-    kabumodel::Slots value{};
+    kabu::Slots value{};
     std::array<int, 10> left{};
     left.fill(4);
     double expected = 0;
     const auto deal = [&](auto &self, int depth, double chance) -> void {
         if (depth == int(order.size())) {
-            expected += chance * double(kabumodel::settle(value, {0, 1, 0, 0}, strategy));
+            expected += chance * double(kabuPayout(value, {0, 1, 0, 0}, strategy));
             return;
         }
         for (int v = 1; v <= 9; ++v) {
@@ -344,17 +304,15 @@ void kabuRows(std::vector<Row> &rows, ui::Random &random, long plays)
             {"Oicho-Kabu", "one hand, " + strategyName(t), {}, exactText(kabuExactOneHand({t}))});
         three.push_back({"Oicho-Kabu", "all three hands, " + strategyName(t), {}, {}});
     }
-    kabumodel::Slots value{};
+    kabu::Slots value{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = kabu::DeckSize;
-        deal.Last = kabu::SlotCount;
-        deal.Canvas = [&](int i, int n) { value[i] = kabu::cardOfTag(std::to_string(n)).value; };
-        deal.make();
+        const std::array<kabu::Card, kabu::SlotCount> dealt = kabu::deal(random);
+        for (int i = 0; i < kabu::SlotCount; ++i)
+            value[i] = dealt[i].value;
         for (std::size_t s = 0; s < thresholds.size(); ++s) {
-            const kabumodel::Strategy strategy{thresholds[s]};
-            one[s].measured.add(double(kabumodel::settle(value, {0, 1, 0, 0}, strategy)));
-            three[s].measured.add(double(kabumodel::settle(value, {0, 1, 1, 1}, strategy)) / 3);
+            const KabuStrategy strategy{thresholds[s]};
+            one[s].measured.add(double(kabuPayout(value, {0, 1, 0, 0}, strategy)));
+            three[s].measured.add(double(kabuPayout(value, {0, 1, 1, 1}, strategy)) / 3);
         }
     }
     rows.insert(rows.end(), one.begin(), one.end());
@@ -403,11 +361,9 @@ void markRows(std::vector<Row> &rows, ui::Random &random, long plays)
     }
     std::array<int, mark::CardsDealt> suit{};
     for (long g = 0; g < plays; ++g) {
-        cBingoGo deal(random);
-        deal.Total = mark::DeckSize;
-        deal.Last = mark::CardsDealt;
-        deal.Canvas = [&](int i, int n) { suit[i] = mark::cardOfTag(std::to_string(n)).suit; };
-        deal.make();
+        const std::array<mark::DeckCard, mark::CardsDealt> dealt = mark::deal(random);
+        for (int i = 0; i < mark::CardsDealt; ++i)
+            suit[i] = dealt[i].suit;
         for (std::size_t k = 0; k < choices.size(); ++k) {
             mark::Round round(choices[k].mode);
             for (int s : suit)
@@ -443,25 +399,16 @@ void dograceRows(std::vector<Row> &rows, ui::Random &random, long plays)
     // for each.
     Row button{"Dog race", "button 1-2, whatever dogs the draw puts in lanes 1 and 2", {}, {}};
 
-    const auto shuffle = [&](std::array<int, Lanes> &into) {
-        cBingoGo draw(random);
-        draw.Total = Lanes;
-        draw.Last = Lanes;
-        draw.Canvas = [&](int i, int value) { into[i] = value - 1; };
-        draw.make();
-    };
-    std::array<int, Lanes> types{}, order{};
     const std::function<double()> rnd = [&] { return random.rnd(); };
     for (long g = 0; g < plays; ++g) {
-        shuffle(types); // lane i runs type types[i]
+        const std::array<int, Lanes> types = drawLanes(random); // lane i runs type types[i]
         std::array<int, Pairs> odds{};
         for (int j = 0; j < Pairs; ++j)
             odds[j] =
                 pairOdds(factors[types[PairLanes[j].a - 1]], factors[types[PairLanes[j].b - 1]]);
         Race race(types);
         while (!race.over()) {
-            shuffle(order);
-            race.frame(order, rnd);
+            race.frame(drawLanes(random), rnd);
         }
         const int won = winningPair(race.placed()[0] + 1, race.placed()[1] + 1);
         for (int j = 0; j < Pairs; ++j) {

@@ -2,58 +2,16 @@
 #include "bingo.h"
 
 #include "games/common/cards.h"
-#include "rules.h"
-#include "store/numval.h"
 #include "ui/pictures.h"
 
 #include <QPushButton>
 #include <QStringList>
-
-namespace bingo {
-
-std::string LabelCell::caption() const
-{
-    return label->text().toStdString();
-}
-void LabelCell::setCaption(const std::string &text)
-{
-    label->setText(QString::fromStdString(text));
-}
-std::string LabelCell::tag() const
-{
-    return ui::tag(label).toStdString();
-}
-void LabelCell::setTag(const std::string &text)
-{
-    ui::setTag(label, QString::fromStdString(text));
-}
-
-Rgb LabelCell::backColor() const
-{
-    const QColor c = label->backColor();
-    return {c.red(), c.green(), c.blue()};
-}
-
-void LabelCell::setBackColor(Rgb c)
-{
-    label->setBackColor(QColor(c.r, c.g, c.b));
-    // The colours of a marked cell; the mark shows it without them.
-    ui::setSelected(label, c == LightGrey || c == Yellow || c == Red);
-}
-
-} // namespace bingo
 
 namespace {
 
 QColor qcolor(bingo::Rgb c)
 {
     return QColor(c.r, c.g, c.b);
-}
-
-// The numeric value of a caption or Tag.
-double valueOf(const QString &text)
-{
-    return NumVal(text.toStdString());
 }
 
 // The window's font for labels and buttons: System 13.5 pt bold.
@@ -98,8 +56,6 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
             else
                 cell.back(windowBack).fore(windowText);
             Card[k][i] = cell;
-            cardCells_[k][i].label = cell;
-            cardArrays_[k][i] = &cardCells_[k][i];
         }
     }
     const ui::Rect letterRects[4] = {
@@ -113,8 +69,6 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     for (int i = 0; i < 12; ++i) {
         Label1[i] =
             in(column).label(ui::indexed("Label1", i), {0, 360 * i, 375, 375}).border().center();
-        drawnCells_[i].label = Label1[i];
-        drawnArray_[i] = &drawnCells_[i];
     }
 
     // The bet table: BET x LINE x ODDS for each card.
@@ -199,51 +153,53 @@ Bingo::~Bingo() = default;
 
 void Bingo::Start_Up()
 {
-    DrawCount = 0;
     for (QWidget *banner : {Picture8, Picture7, Picture9, Picture10})
         banner->hide();
     Command3->setEnabled(true);
     for (QPushButton *b : Command2)
         b->setEnabled(true);
     Shape1->setFillColor(qcolor(bingo::LightGrey));
-    for (auto &card : Card)
-        ui::setTag(card[29], "0");
     Label15->clear();
     for (ui::Label *l : Label1)
         l->clear();
-    const QColor windowBack = palette().color(QPalette::Base);
-    for (int i = 0; i < bingo::CardCells; ++i)
-        for (auto &card : Card) {
-            card[i]->setBackColor(windowBack);
-            ui::setSelected(card[i], false);
-        }
-    for (int k = 0; k < 4; ++k) {
-        Label6[k]->setText("0");
+    for (int k = 0; k < 4; ++k)
         ui::setSelected(cardBoxes_[k], false);
-        Label8[k]->setText("0");
-        Label9[k]->setText("500");
-        ui::setTag(Label9[k], "0");
-    }
     showWin(0);
-    random().reseed();
-    CardMaker = std::make_unique<cBingoMake>(random());
-    BallDraw = std::make_unique<cBingoGo>(random());
-    LineChecker = std::make_unique<cLineChk>();
-    LineChecker->Master = drawnArray_;
-    BallDraw->Canvas = ui::tagsOf(Label1);
-    BallDraw->Total = 30;
-    BallDraw->Last = bingo::Draws;
-    BallDraw->make();
-    for (auto &card : cardArrays_) {
-        CardMaker->Canvas = card;
-        CardMaker->make();
+
+    game_ = std::make_unique<bingo::Game>(random());
+    // The twelve numbers lie hidden in the drawn column's Tags until each is revealed.
+    for (int i = 0; i < bingo::Draws; ++i)
+        ui::setTag(Label1[i], QString::number(game_->numbers()[i]));
+    for (int k = 0; k < 4; ++k) {
+        showCard(k);
+        Label6[k]->setText(QString::number(game_->bet(k)));
+        Label8[k]->setText(QString::number(game_->lines(k)));
+        Label9[k]->setText(QString::number(game_->odds(k)));
+        ui::setTag(Label9[k], QString::number(game_->oddsLock(k)));
     }
+}
+
+void Bingo::showCard(int k)
+{
+    const QColor plain = palette().color(QPalette::Base);
+    for (int i = 0; i < bingo::CardCells; ++i) {
+        const bingo::Cell &cell = game_->card(k)[i];
+        ui::Label *label = Card[k][i];
+        label->setText(QString::fromStdString(bingo::captionOf(cell)));
+        ui::setTag(label, cell.marked ? QStringLiteral("1") : QStringLiteral("0"));
+        label->setBackColor(cell.colour ? qcolor(*cell.colour) : plain);
+        // The colours of a marked cell; the mark shows it without them.
+        ui::setSelected(label, cell.colour.has_value());
+    }
+    // The header cell O keeps the highest reach count the card has had in this game.
+    ui::setTag(Card[k][29], QString::number(game_->highestReach(k)));
 }
 
 void Bingo::Command2_Click(int Index)
 {
-    if (Index < 0 || Index >= 4 || !stake(1, Label6[Index])) return;
-    Label6[Index]->setText(QString::number(qint64(valueOf(Label6[Index]->text())) + 1));
+    if (Index < 0 || Index >= 4 || playing() || !stake(1, Label6[Index])) return;
+    game_->addBet(Index);
+    Label6[Index]->setText(QString::number(game_->bet(Index)));
     ui::setSelected(cardBoxes_[Index], true);
     Command1->setEnabled(true);
     Command3->setEnabled(false);
@@ -251,39 +207,47 @@ void Bingo::Command2_Click(int Index)
 
 void Bingo::Command1_Click()
 {
-    if (Timer1.interval() != 0) return; // a game is already running
-    SpinCount = 0;
-    Timer1.setInterval(bingo::FrameMs);
+    if (playing()) return; // a game is already running
     Command1->setEnabled(false);
     Command3->setEnabled(false);
     for (QPushButton *b : Command2)
         b->setEnabled(false);
     setCursor(Qt::WaitCursor);
     tell(ui::Happening::Kind::Start);
+    play(run());
 }
 
-void Bingo::Timer1_Timer()
+ui::Play Bingo::run()
 {
-    if (DrawCount < bingo::Draws) {
-        for (ui::Label *odds : Label9)
-            if (valueOf(ui::tag(odds)) == 0)
-                odds->setText(QString::number(bingo::DrawOdds[DrawCount]));
-        Timer1.setInterval(bingo::FrameMs);
-        Picture8->hide();
-        Picture7->hide();
-        if (SpinCount > bingo::BallFrames - 1) {
-            reveal();
-        } else {
-            showBallFrame(SpinCount);
-            ++SpinCount;
+    for (;;) {
+        co_await pause(ui::Ms(game_->nextWait()));
+        const bingo::Step step = game_->next();
+        switch (step.kind) {
+        case bingo::Step::Kind::BallFrame:
+            showDrawStep();
+            showBallFrame(step.frame);
+            break;
+        case bingo::Step::Kind::Reveal:
+            showDrawStep();
+            reveal(step);
+            break;
+        case bingo::Step::Kind::Settle:
+            settle();
+            break;
+        case bingo::Step::Kind::Redeal:
+            Start_Up();
+            unsetCursor();
+            co_return;
         }
-    } else if (Timer1.interval() != bingo::ResultMs) {
-        settle();
-    } else {
-        Timer1.setInterval(0);
-        Start_Up();
-        unsetCursor();
     }
+}
+
+void Bingo::showDrawStep()
+{
+    for (int k = 0; k < 4; ++k)
+        Label9[k]->setText(QString::number(game_->odds(k)));
+    Picture8->hide();
+    Picture7->hide();
 }
 
 void Bingo::showBallFrame(int t)
@@ -297,56 +261,34 @@ void Bingo::showBallFrame(int t)
     Picture6->setPicture(source->picture());
 }
 
-void Bingo::reveal()
+void Bingo::reveal(const bingo::Step &step)
 {
-    const int n = DrawCount;
-    SpinCount = 0;
-    const QString number = ui::tag(Label1[n]);
-    Label15->setText(number);
-    Shape1->setFillColor(qcolor(bingo::ColumnColours[bingo::columnOf(int(valueOf(number)))]));
-    Timer1.setInterval(bingo::AfterRevealMs);
+    const int n = step.draw;
+    const int number = game_->numbers()[n];
+    Label15->setText(QString::number(number));
+    Shape1->setFillColor(qcolor(bingo::ColumnColours[bingo::columnOf(number)]));
+    Label1[n]->setText(QString::number(number));
     QStringList called{tr("number %1").arg(number)};
-    LineChecker->Num = std::int16_t(n);
-    bool reach = false, line = false;
     for (int k = 0; k < 4; ++k) {
-        LineChecker->Canvas = cardArrays_[k];
-        LineChecker->BingoCheck();
-        LineChecker->LineCheck();
-        const int e = LineChecker->EndCheck();
-        const int r = LineChecker->RichCheck();
-        // A new reach: more reach lines than the card has had so far in this game.
-        ui::Label *highest = Card[k][29];
-        if (valueOf(ui::tag(highest)) < r) {
-            if (Picture7->isHidden()) Picture8->show();
-            ui::setTag(highest, QString::number(r));
-            called << tr("reach on card %1").arg(Letters[k]);
-            reach = true;
-        }
-        // A new line: BINGO hides REACH; the first line freezes the card's odds at this draw's.
-        if (valueOf(Label8[k]->text()) < e) {
-            Picture8->hide();
-            Picture7->show();
-            Label8[k]->setText(QString::number(e));
-            if (valueOf(ui::tag(Label9[k])) == 0) ui::setTag(Label9[k], Label9[k]->text());
+        showCard(k);
+        if (step.reach[k]) called << tr("reach on card %1").arg(Letters[k]);
+        if (step.line[k]) {
+            Label8[k]->setText(QString::number(game_->lines(k)));
+            ui::setTag(Label9[k], QString::number(game_->oddsLock(k)));
             called << tr("line on card %1").arg(Letters[k]);
-            line = true;
         }
     }
-    ++DrawCount;
+    Picture8->setVisible(step.reachBanner());
+    Picture7->setVisible(step.bingoBanner());
     // One announcement for the draw; each sound of it (the call, a reach, a line) once.
     tell(ui::Happening::Kind::Call, called.join(tr(", ")), Label1[n]);
-    if (reach) tell(ui::Happening::Kind::Reach);
-    if (line) tell(ui::Happening::Kind::Line);
+    if (step.newReach()) tell(ui::Happening::Kind::Reach);
+    if (step.newLine()) tell(ui::Happening::Kind::Line);
 }
 
 void Bingo::settle()
 {
-    Timer1.setInterval(bingo::ResultMs);
-    std::array<bingo::CardResult, 4> cards;
-    for (int k = 0; k < 4; ++k)
-        cards[k] = {valueOf(Label6[k]->text()), valueOf(Label8[k]->text()),
-                    valueOf(Label9[k]->text())};
-    const std::int64_t win = bingo::settlementWin(cards);
+    const std::int64_t win = game_->win();
     (win != 0 ? Picture10 : Picture9)->show();
     tell(ui::Happening::Kind::Outcome, win != 0 ? tr("WIN!!") : tr("LOST!"));
     pay(win);

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 void cBingoMake::make()
 {
-    if (Canvas.size() < std::size_t(bingo::CardCells)) return;
+    if (!Canvas) return;
+    bingo::Card &card = *Canvas;
     constexpr int Range = 6; // numbers per column
     for (int c = 0; c < 5; ++c) {
         std::array<std::int16_t, 16> pool{}, pick{};
@@ -21,13 +21,13 @@ void cBingoMake::make()
             pool[r] = pool[Range - 1 - j];
         }
         for (int j = 0; j < 5; ++j) {
-            bingo::Cell *cell = Canvas[5 * j + c];
-            cell->setCaption(std::to_string(6 * c + pick[j]));
-            cell->setTag("0");
+            bingo::Cell &cell = card[5 * j + c];
+            cell.number = 6 * c + pick[j];
+            cell.marked = false;
         }
     }
-    bingo::Cell *centre = Canvas[bingo::CentreCell];
-    centre->setCaption("*");
-    centre->setBackColor(bingo::LightGrey);
-    centre->setTag("1");
+    bingo::Cell &centre = card[bingo::CentreCell];
+    centre.number = 0;
+    centre.colour = bingo::LightGrey;
+    centre.marked = true;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include <array>
+#include <optional>
 #include <string>
 
 namespace bingo {
@@ -18,25 +18,26 @@ inline constexpr Rgb LightGrey{192, 192, 192}; // a marked cell, and the free ce
 inline constexpr Rgb Yellow{255, 255, 0};      // a marked cell of a reach line
 inline constexpr Rgb Red{255, 0, 0};           // a cell of a complete line
 
-// One element of a control array as the Bingo classes use it: a caption, a Tag and a back
-// colour. The window hands in its labels; tests hand in plain cells.
-class Cell
+inline constexpr int CardCells = 25; // the numbered cells of a card; the headers are the window's
+inline constexpr int CentreCell = 12;
+
+// One numbered cell of a card: its number, its mark and the colour the card maker or the line
+// checker painted it. The window shows the number as the cell's caption, the mark as its Tag
+// ("1" marked, "0" not) and the colour as its background.
+struct Cell
 {
-public:
-    virtual ~Cell() = default;
-    virtual std::string caption() const = 0;
-    virtual void setCaption(const std::string &text) = 0;
-    virtual std::string tag() const = 0;
-    virtual void setTag(const std::string &text) = 0;
-    virtual Rgb backColor() const = 0;
-    virtual void setBackColor(Rgb c) = 0;
+    int number = 0;            // 1 to 30; 0 for the free centre
+    bool marked = false;       // hit by a drawn number, or the free centre
+    std::optional<Rgb> colour; // none: the card's plain background
 };
 
-// A control array: a card is 30 cells (25 numbers row by row, then the five headers), the
-// drawn-number column 12.
-using Cells = std::span<Cell *const>;
+// A card: 25 cells row by row, the cell in row r and column c at 5r + c.
+using Card = std::array<Cell, CardCells>;
 
-inline constexpr int CardCells = 25; // the numbered cells of a card; the headers follow
-inline constexpr int CentreCell = 12;
+// A cell's caption: its number, or "*" for the free centre.
+inline std::string captionOf(const Cell &cell)
+{
+    return cell.number == 0 ? std::string("*") : std::to_string(cell.number);
+}
 
 } // namespace bingo

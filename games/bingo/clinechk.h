@@ -5,11 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // cLineChk: applies one drawn number to one card. BingoCheck marks the cell that carries the
-// number and reveals the number in the drawn column; LineCheck counts and colours the card's
-// twelve lines: a reach (exactly four cells marked) paints its marked cells yellow, a complete
-// line paints all five red. One instance serves all four cards in turn.
+// number; LineCheck counts and colours the card's twelve lines: a reach (exactly four cells
+// marked) paints its marked cells yellow, a complete line paints all five red. One instance
+// serves all four cards in turn.
 class cLineChk
 {
 public:
@@ -32,19 +33,18 @@ public:
 
     // Reach lines found by the last LineCheck.
     std::int16_t RichCheck() const { return rich_; }
-    // The drawn-number column: element i holds the i-th number in its Tag.
-    bingo::Cells Master;
+    // The numbers of the game's draw, in the order they are revealed.
+    std::span<const int> Master;
     // Index into Master of the number to apply.
     std::int16_t Num = 0;
-    // Marks the number Master(Num) on Canvas and shows it in Master(Num)'s caption. Does nothing
-    // when Num lies outside Master.
+    // Marks the number Master(Num) on Canvas. Does nothing when Num lies outside Master.
     void BingoCheck();
     // Complete lines found by the last LineCheck.
     std::int16_t EndCheck() const { return end_; }
     // Counts and colours the reach and complete lines of Canvas.
     void LineCheck();
-    // The 30-cell card to work on.
-    bingo::Cells Canvas;
+    // The card to work on.
+    bingo::Card *Canvas = nullptr;
 
 private:
     std::int16_t rich_ = 0;

@@ -6,15 +6,15 @@
 #include <array>
 #include <cstdint>
 
-// The fixed numbers of a Bingo game: odds by draw, column colours, the ball animation and the
-// settlement.
+// The fixed numbers of a Bingo game: odds by draw, column colours, the ball animation, its
+// timing and the settlement.
 namespace bingo {
 
-inline constexpr int Draws = 12;      // numbers drawn in a game
-inline constexpr int BallFrames = 30; // animation frames before each reveal
-inline constexpr int FrameMs = 100;   // each animation frame, and the tick that reveals
-inline constexpr int AfterRevealMs = 1500;
-inline constexpr int ResultMs = 2000; // the result display; recognised by this interval
+inline constexpr int Draws = 12;           // numbers drawn in a game
+inline constexpr int BallFrames = 30;      // animation frames before each reveal
+inline constexpr int FrameMs = 100;        // each animation frame, and the step that reveals
+inline constexpr int AfterRevealMs = 1500; // the pause after a reveal
+inline constexpr int ResultMs = 2000;      // the result on show before the next deal
 
 // The odds of each draw (index: numbers revealed before it). A card whose first line completes
 // on that draw is paid at those odds.

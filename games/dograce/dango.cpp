@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dango.h"
 
-#include "games/bingo/draw/cbingogo.h"
-
 #include <QPushButton>
 
 #include <algorithm>
@@ -138,31 +136,19 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
     setFrameWidgets(credit, win, Command1);
     setNextControls({Command2, Command3[0]});
 
-    // Below the client area, never shown: the sprites of the five types and the holders of
-    // the lane draw.
+    // Below the client area, never shown: the sprites of the five types.
     for (int t = 0; t < Types; ++t)
         Image1[t] = image(ui::indexed("Image1", t), {1560 + 600 * t, 3600, 480, 360})
                         .picture(spriteName(t))
                         .visible(false);
-    for (int i = 0; i < Lanes; ++i)
-        Label1[i] = label(ui::indexed("Label1", i), {120 + 240 * i, 3600, 255, 255}).visible(false);
 
     SYOKI();
-}
-
-void Dango::drawLanes()
-{
-    cBingoGo LaneDraw(random());
-    LaneDraw.Total = dograce::Lanes;
-    LaneDraw.Last = dograce::Lanes;
-    LaneDraw.Canvas = ui::tagsOf(Label1);
-    LaneDraw.make();
 }
 
 void Dango::SYOKI()
 {
     using namespace dograce;
-    drawLanes();
+    LaneType = drawLanes(random());
     Picture3->hide();
     for (auto *l : Label3)
         l->setText(QString());
@@ -173,7 +159,7 @@ void Dango::SYOKI()
     const auto factors = typeFactors(TypeScore);
 
     for (int i = 0; i < Lanes; ++i) {
-        const int t = std::clamp(ui::tagNumber(Label1[i]) - 1, 0, Types - 1);
+        const int t = LaneType[i];
         Picture2[i]->setPicture(Image1[t]->picture());
         ui::setTag(Picture2[i], QString::number(t));
         Picture2[i]->move(ui::px(StartLine), ui::px(laneTop(i)));
@@ -224,21 +210,13 @@ ui::Play Dango::race()
     Picture4->hide();
     for (auto *l : Label2)
         l->setText(QString());
-    std::array<int, Lanes> types{};
-    for (int i = 0; i < Lanes; ++i)
-        types[i] = ui::tagNumber(Picture2[i]);
-    Race run(types);
+    Race run(LaneType);
 
     co_await pause(StartPause);
     tell(ui::Happening::Kind::Start);
     // Each frame moves the dogs in a fresh order and is shown for one frame interval.
     while (!run.over()) {
-        drawLanes();
-        std::array<int, Lanes> order{};
-        for (int c = 0; c < Lanes; ++c) {
-            Label1[c]->setText(ui::tag(Label1[c]));
-            order[c] = ui::tagNumber(Label1[c]) - 1;
-        }
+        const std::array<int, Lanes> order = drawLanes(random());
         for (const Race::Move &m : run.frame(order, [this] { return random().rnd(); })) {
             Picture2[m.lane]->move(ui::px(m.to), Picture2[m.lane]->y());
             if (m.place == 0) continue;
@@ -251,18 +229,17 @@ ui::Play Dango::race()
         if (run.over()) break;
         co_await pause(FrameInterval);
     }
-    if (Label3[0]->text() > Label3[1]->text()) {
-        const QString first = Label3[0]->text();
-        Label3[0]->setText(Label3[1]->text());
-        Label3[1]->setText(first);
-    }
+    // The two placed lanes as shown, the smaller number left.
+    const int a = std::min(run.placed()[0], run.placed()[1]) + 1;
+    const int b = std::max(run.placed()[0], run.placed()[1]) + 1;
+    Label3[0]->setText(QString::number(a));
+    Label3[1]->setText(QString::number(b));
     Picture3->show();
-    tell(ui::Happening::Kind::Finish,
-         tr("race: %1 and %2").arg(Label3[0]->text(), Label3[1]->text()), Picture3);
+    tell(ui::Happening::Kind::Finish, tr("race: %1 and %2").arg(a).arg(b), Picture3);
     writeScores();
 
     Picture4->show();
-    const int j = winningPair(Label3[0]->text().toInt(), Label3[1]->text().toInt());
+    const int j = winningPair(a, b);
     Label6[j]->setBackColor(ui::rgb(255, 255, 0));
     ui::setSelected(Label6[j], true);
     pay(std::int64_t(odds_[j]) * bets_[j]);

@@ -35,8 +35,6 @@ private:
     void Command2_Click();
     ui::Play race();
     void writeScores();
-    // A fresh permutation of 1..5 in the Tags of Label1.
-    void drawLanes();
     void showBet(int j);
 
     ui::Picture *Picture1 = nullptr;
@@ -46,7 +44,6 @@ private:
     QPushButton *Command2 = nullptr;
     std::array<ui::Picture *, dograce::Lanes> Picture2{};
     std::array<ui::Label *, dograce::Lanes> Label2{};
-    std::array<ui::Label *, dograce::Lanes> Label1{};
     std::array<ui::Picture *, dograce::Types> Image1{};
     std::array<QPushButton *, dograce::Pairs> Command3{};
     std::array<ui::Label *, dograce::Pairs> Label5{};
@@ -54,6 +51,8 @@ private:
     std::array<ui::Label *, 2> Label3{};
 
     std::array<int, dograce::Types> TypeScore = dograce::DefaultScores;
+    // The dog type running in each lane; each dog's Tag shows it.
+    std::array<int, dograce::Lanes> LaneType{};
     std::array<int, dograce::Lanes> LaneFactor{};
     std::array<int, dograce::Pairs> odds_{};
     std::array<std::int64_t, dograce::Pairs> bets_{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "race.h"
 
+#include "games/bingo/draw/cbingogo.h"
 #include "store/numval.h"
 
 #include <algorithm>
@@ -8,6 +9,14 @@
 #include <cstdint>
 
 namespace dograce {
+
+std::array<int, Lanes> drawLanes(ui::Random &random)
+{
+    std::array<int, Lanes> lanes = cBingoGo::deal<Lanes>(random, Lanes);
+    for (int &lane : lanes)
+        --lane; // numbers 1 to 5, lanes 0 to 4
+    return lanes;
+}
 
 bool fastAt(int type, int x)
 {

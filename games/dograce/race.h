@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class Random;
+}
+
 // The rules of the dog race: the running styles of the five dog types, the odds from the type
 // scores, the winning pair from the two placed lanes, and the race itself frame by frame.
 // Lanes are 0 to 4 here and shown as 1 to 5; positions are the left edge of a dog in twips.
@@ -37,6 +41,10 @@ struct Pair
 };
 inline constexpr std::array<Pair, Pairs> PairLanes{
     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}};
+
+// A random order of the lanes 0 to 4 (drawn by cBingoGo, which re-seeds the random source first):
+// the types dealt to the lanes before a race, and the order the dogs move in each frame.
+std::array<int, Lanes> drawLanes(ui::Random &random);
 
 // True where the type runs its fast stride (40, 50 or 60 twips) at position x.
 bool fastAt(int type, int x);

@@ -33,10 +33,6 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
         pictureBox("Picture2", {0, 0, 6855, 5415}).back(ui::rgb(0, 128, 0)).name(tr("table"));
     const ui::Builder table = in(Picture2);
 
-    // The hidden holders of the deal's card numbers.
-    for (int f = 0; f < kabu::SlotCount; ++f)
-        Label1[f] = table.label(ui::indexed("Label1", f), {0, 0, 375, 255}).visible(false);
-
     // The deck, then the hands: each next card lies over the one before it, and the backs lie
     // over the second cards.
     Picture14[0] = cards::back(table, 0, 480, 480);
@@ -125,11 +121,7 @@ void Kabu::Form_Load()
 
 void Kabu::CARD_START()
 {
-    draw_ = std::make_unique<cBingoGo>(random());
-    draw_->Canvas = ui::tagsOf(Label1);
-    draw_->Total = kabu::DeckSize;
-    draw_->Last = kabu::SlotCount;
-    draw_->make();
+    const std::array<kabu::Card, kabu::SlotCount> dealt = kabu::deal(random());
 
     for (int e = 1; e <= 3; ++e) {
         Label11[e]->hide();
@@ -137,12 +129,13 @@ void Kabu::CARD_START()
     }
     HandBet.fill(0);
     HandTotal.fill(0);
+    toAct_.fill(false);
+    faceUp_.fill(false);
     for (const cards::Face &face : Picture1)
         face.box->hide();
     for (int f = 0; f < kabu::SlotCount; ++f) {
-        const kabu::Card card = kabu::cardOfTag(ui::tag(Label1[f]).toStdString());
-        SlotValue[f] = card.value;
-        SlotSuit[f] = card.suit;
+        SlotValue[f] = dealt[f].value;
+        SlotSuit[f] = dealt[f].suit;
     }
     for (int h = 1; h <= 4; ++h)
         Picture14[h]->show();
@@ -159,6 +152,7 @@ void Kabu::CARD_START()
 
 void Kabu::CARD_OPEN(int k)
 {
+    faceUp_[k] = true;
     Picture1[k].set(SlotValue[k], SlotSuit[k]);
     Picture1[k].box->show();
 }
@@ -177,7 +171,13 @@ void Kabu::openFirstCards()
 
 void Kabu::addSlot(int h, int k)
 {
-    HandTotal[h] = kabu::addCard(HandTotal[h], SlotValue[k]);
+    turn(h, k, kabu::addCard(HandTotal[h], SlotValue[k]));
+}
+
+void Kabu::turn(int h, int k, int total)
+{
+    CARD_OPEN(k);
+    HandTotal[h] = total;
     Label3[h]->setText(QString::number(HandTotal[h]));
     tell(ui::Happening::Kind::Turn,
          tr("%1: %2, total %3")
@@ -208,11 +208,11 @@ void Kabu::Command1_Click()
     tell(ui::Happening::Kind::Start);
     for (int h = 3; h >= 1; --h) {
         if (HandBet[h] <= 0) continue;
+        toAct_[h] = true;
         okButton[h]->setEnabled(true);
         const int second = kabu::slotOf(h, 1);
-        if (Picture1[second].box->isHidden()) {
+        if (!faceUp_[second]) {
             Picture14[h]->hide();
-            CARD_OPEN(second);
             addSlot(h, second);
             againButton[h]->setEnabled(true);
         }
@@ -221,6 +221,8 @@ void Kabu::Command1_Click()
 
 void Kabu::OK(int h)
 {
+    if (!toAct_[h]) return;
+    toAct_[h] = false;
     okButton[h]->setEnabled(false);
     againButton[h]->setEnabled(false);
     dealerWhenAllActed();
@@ -228,74 +230,43 @@ void Kabu::OK(int h)
 
 void Kabu::Again(int h)
 {
+    if (!toAct_[h]) return;
+    toAct_[h] = false;
     againButton[h]->setEnabled(false);
     okButton[h]->setEnabled(false);
-    const int third = kabu::slotOf(h, 2);
-    CARD_OPEN(third);
-    addSlot(h, third);
+    addSlot(h, kabu::slotOf(h, 2));
     dealerWhenAllActed();
 }
 
 void Kabu::dealerWhenAllActed()
 {
     for (int h = 1; h <= 3; ++h)
-        if (okButton[h]->isEnabled()) return;
+        if (toAct_[h]) return;
     play(COMP_GO());
 }
 
 ui::Play Kabu::COMP_GO()
 {
-    // Hands without a bet never turned their second card; they count as 0.
-    for (int h = 1; h <= 3; ++h)
-        if (Picture1[kabu::slotOf(h, 1)].box->isHidden()) HandTotal[h] = 0;
-
-    std::int64_t RoundPayout = 0;
+    const kabu::Settlement s = kabu::settle(SlotValue, HandTotal, HandBet);
     Picture14[4]->hide();
-    const int second = kabu::slotOf(0, 1);
-    CARD_OPEN(second);
-    addSlot(0, second);
+    turn(0, kabu::slotOf(0, 1), s.dealerTwoCards);
 
-    if (kabu::dealerTakesAll(HandTotal[0], SlotValue[second])) {
-        // Every hand loses; the dealer's total box keeps the total reached.
-        for (int h = 1; h <= 3; ++h)
-            HandTotal[h] = 0;
-        HandTotal[0] = 9;
+    if (s.takesAll) {
         tell(ui::Happening::Kind::Outcome, tr("the dealer takes all"));
     } else {
-        int n = 0, w = 0, t = 0;
-        for (int h = 1; h <= 3; ++h) {
-            if (HandBet[h] <= 0) continue;
-            ++n;
-            if (HandTotal[h] > HandTotal[0]) ++w;
-            if (HandTotal[h] == HandTotal[0]) ++t;
-        }
-        if (kabu::DEALER_DRAWS(n, w, t, HandTotal[0])) {
+        if (s.dealerDraws) {
             co_await pause(DealerDrawPause);
-            const int third = kabu::slotOf(0, 2);
-            CARD_OPEN(third);
-            addSlot(0, third);
+            turn(0, kabu::slotOf(0, 2), s.dealerTotal);
         }
-        // Three of a kind pays five times the bet and nothing more for that hand.
-        for (int h = 1; h <= 3; ++h) {
-            if (!kabu::threeOfAKind(SlotValue, h)) continue;
-            RoundPayout += 5 * HandBet[h];
-            HandBet[h] = 0;
-            Label11[h]->setText("WIN");
-        }
+        for (int h = 1; h <= 3; ++h)
+            if (s.bonus[h]) Label11[h]->setText("WIN");
         co_await pause(SettlePause);
     }
 
     QStringList results;
     for (int h = 1; h <= 3; ++h) {
-        if (HandTotal[h] > HandTotal[0]) {
-            RoundPayout += 2 * HandBet[h];
-            Label11[h]->setText("WIN");
-        } else if (HandTotal[h] == HandTotal[0]) {
-            RoundPayout += HandBet[h];
-            Label11[h]->setText("PUSH");
-        }
-        // The bet box still shows the stake after a bonus cleared it.
-        if (Label4[h]->text().toLongLong() != 0) {
+        Label11[h]->setText(kabu::resultText(s.result[h]));
+        if (s.shown[h]) {
             Label11[h]->show();
             results << tr("%1 %2").arg(handName(h), Label11[h]->text());
         }
@@ -303,9 +274,7 @@ ui::Play Kabu::COMP_GO()
     tell(ui::Happening::Kind::Outcome, results.join(tr(", ")));
 
     // The new balance is saved now but shown only when the next deal comes.
-    settle(RoundPayout);
-    showWin(RoundPayout);
-    saveCredit();
+    pay(s.payout, {.credit = false});
     co_await pause(ResultPause);
 
     showCredit();

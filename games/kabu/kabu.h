@@ -2,13 +2,11 @@
 #pragma once
 
 #include "frame/gamewindow.h"
-#include "games/bingo/draw/cbingogo.h"
 #include "games/common/cards.h"
 #include "kaburules.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 class QPushButton;
 
@@ -32,7 +30,9 @@ private:
     void CARD_OPEN(int k);
     // Shows the first card of every hand and starts the totals with them.
     void openFirstCards();
-    // Adds slot k to hand h and shows the new total.
+    // Turns slot k of hand h face up and shows the hand's new total.
+    void turn(int h, int k, int total);
+    // Adds slot k to player hand h: turns it and shows the new total.
     void addSlot(int h, int k);
     // "dealer", "hand 2": what a screen reader calls hand h.
     static QString handName(int h);
@@ -50,23 +50,25 @@ private:
     void BET(int h);
     void OK(int h);
     void Again(int h);
-    // Once every hand has stood or drawn (all OK buttons disabled), the dealer plays.
+    // Once every betting hand has stood or drawn, the dealer plays.
     void dealerWhenAllActed();
     // The dealer's play and the settlement, then the result on show and the next deal.
     ui::Play COMP_GO();
 
-    std::array<int, kabu::SlotCount> SlotValue{};
-    std::array<int, kabu::SlotCount> SlotSuit{};
-    std::array<int, kabu::HandCount> HandTotal{};
+    kabu::Slots SlotValue{};
+    kabu::Slots SlotSuit{};
+    kabu::Totals HandTotal{};
     // Credits staked per hand (1 to 3); wide, so that no bet or payout can wrap.
-    std::array<std::int64_t, kabu::HandCount> HandBet{};
-    std::unique_ptr<cBingoGo> draw_;
+    kabu::Bets HandBet{};
+    // The slots turned face up in this deal.
+    std::array<bool, kabu::SlotCount> faceUp_{};
+    // The hands still to stand or draw: the betting hands, from START until OK or Again.
+    std::array<bool, kabu::HandCount> toAct_{};
 
     ui::Picture *Picture2 = nullptr;        // the table
     std::array<cards::Face, 12> Picture1{}; // card faces, one a slot
     std::array<ui::Picture *, 6>
         Picture14{}; // card backs: 1..4 over second cards, 0 and 5 the deck
-    std::array<ui::Label *, kabu::SlotCount> Label1{}; // hidden: the Tags of the deal
     std::array<ui::Label *, 4> Label3{};               // hand totals
     std::array<ui::Label *, 4> Label11{};              // result labels
     std::array<ui::Label *, 4> Label4{};               // bet boxes

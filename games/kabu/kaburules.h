@@ -2,10 +2,14 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstdint>
+
+namespace ui {
+class Random;
+}
 
 // The rules of Oicho-Kabu, free of any window: the 36-card deck, where the cards of a deal lie,
-// hand totals and the dealer's decisions.
+// hand totals, the dealer's decisions, and the dealer's play and the settlement of a deal.
 namespace kabu {
 
 constexpr int DeckSize = 36;  // four suits of A to 9
@@ -18,11 +22,19 @@ struct Card
     int suit;  // 1 heart, 2 club, 3 diamond, 4 spade
 };
 
-// Card number 1 to 36: value ((n - 1) mod 9) + 1, suit ((n - 1) div 9) + 1.
+// Card number 1 to 36: value ((n - 1) mod 9) + 1, suit ((n - 1) div 9) + 1. A number outside
+// 1 to 36 gives the last card, the 9 of spades.
 Card cardOf(int number);
-// The card whose number a deal wrote as text. Only "1" to "35" are read as numbers; any other
-// text gives the 9 of spades, which is also card "36".
-Card cardOfTag(std::string_view tag);
+
+// The deal: fifteen different cards of the deck into the slots 0 to 14, every order equally
+// likely (drawn by cBingoGo, which re-seeds the random source first).
+std::array<Card, SlotCount> deal(ui::Random &random);
+
+// The value dealt to each slot.
+using Slots = std::array<int, SlotCount>;
+// A total for each hand; credits staked on each hand (element 0, the dealer, holds none).
+using Totals = std::array<int, HandCount>;
+using Bets = std::array<std::int64_t, HandCount>;
 
 // Hand h (0 dealer, 1..3 player) holds its first card in slot h, its second in slot h + 4 and
 // its third in slot h + 8.
@@ -38,10 +50,38 @@ int addCard(int total, int value);
 bool dealerTakesAll(int dealerTotal, int secondValue);
 
 // The three slots of player hand h hold equal values, whether or not the third card was drawn.
-bool threeOfAKind(const std::array<int, SlotCount> &slotValue, int hand);
+bool threeOfAKind(const Slots &slotValue, int hand);
 
 // Whether the dealer takes a third card, given the number n of betting hands, how many of them
 // beat the dealer (w) and tie it (t), and the dealer's two-card total D.
 bool DEALER_DRAWS(int n, int w, int t, int D);
+
+// The result label of a player hand: "LOST" until the settlement says otherwise.
+enum class Result { Lost, Push, Win };
+const char *resultText(Result result); // "LOST", "PUSH", "WIN"
+
+// The dealer's play and the settlement of a deal, in the order the table shows them: the dealer's
+// second card, then either the dealer taking all or its third card (when it draws) and the
+// three-of-a-kind bonus, then each hand's result and the payout.
+struct Settlement
+{
+    int dealerTwoCards = 0;   // the dealer's total once its second card is turned
+    bool takesAll = false;    // A and 4 or A and 9: every hand loses; no third card, no bonus
+    bool dealerDraws = false; // the dealer turns its third card
+    int dealerTotal = 0;      // the dealer's total at the end, as its total box shows it
+    // Three of a kind on hand h (1 to 3): its label reads "WIN" from then on, and the hand is
+    // paid five times its bet and nothing more (a hand without a bet gains nothing from it).
+    std::array<bool, HandCount> bonus{};
+    // Each hand's label after the comparison with the dealer: WIN when it beats the dealer,
+    // PUSH when it ties (also after a bonus), otherwise as the bonus left it.
+    std::array<Result, HandCount> result{};
+    std::array<bool, HandCount> shown{}; // the label is shown: the hand has a bet
+    std::int64_t payout = 0;             // credits returned; the stakes were taken at BET
+};
+
+// Plays the dealer's hand on the deal and settles every hand. `totals` are the player hands'
+// totals as the player left them (a hand without a bet turned no second card and counts as 0);
+// the dealer's hand comes from the deal. `bets` are the stakes, each hand's from its BET clicks.
+Settlement settle(const Slots &slotValue, const Totals &totals, const Bets &bets);
 
 } // namespace kabu

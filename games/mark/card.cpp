@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card.h"
 
-#include "games/bingo/draw/cbingogo.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
 
@@ -85,10 +84,6 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
     setFrameWidgets(credit, win, Command2);
     setNextControls({Command1, Command3});
 
-    // Below the client area, never seen.
-    for (int i = 0; i < int(Label1.size()); ++i)
-        Label1[i] = label(ui::indexed("Label1", i), {240 + 120 * i, 3480, 105, 255}).visible(false);
-
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     MARK_START();
@@ -96,15 +91,10 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
 void Card::MARK_START()
 {
-    cBingoGo draw(random());
-    draw.Canvas = ui::tagsOf(Label1);
-    draw.Total = mark::DeckSize;
-    draw.Last = mark::CardsDealt;
-    draw.make();
+    const std::array<mark::DeckCard, mark::CardsDealt> dealt = mark::deal(random());
     for (int k = 0; k < mark::CardsDealt; ++k) {
-        const mark::DeckCard c = mark::cardOfTag(ui::tag(Label1[k]).toStdString());
-        CardValue[k] = c.value;
-        CardSuit[k] = c.suit;
+        CardValue[k] = dealt[k].value;
+        CardSuit[k] = dealt[k].suit;
     }
     for (int k = 0; k < mark::CardsDealt; ++k) {
         Picture14[k]->show();
@@ -206,8 +196,7 @@ ui::Play Card::turnCards()
     }
     co_await pause(ResultPause);
     MARK_START();
-    pay(payout);
-    showWin(0);
+    pay(payout, {.win = Showing::Win::Zero});
     stake_ = 0;
     showBet();
     Command3->setEnabled(true);

@@ -35,7 +35,6 @@ private:
     std::array<ui::Picture *, mark::CardsDealt> Picture14{};
     std::array<ui::Picture *, mark::Choices> Picture2{};
     std::array<ui::Shape *, mark::Choices> Shape1{};
-    std::array<ui::Label *, 11> Label1{}; // hidden: their Tags receive the dealt card numbers
     ui::Picture *Picture10 = nullptr;     // WIN!!
     ui::Picture *Picture9 = nullptr;      // LOST!
     ui::Label *Label3 = nullptr;          // mode

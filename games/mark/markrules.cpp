@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markrules.h"
 
-#include <charconv>
+#include "games/bingo/draw/cbingogo.h"
 
 namespace mark {
 
-DeckCard cardOfTag(std::string_view tag)
+DeckCard cardOf(int n)
 {
-    int n = 0;
-    const char *end = tag.data() + tag.size();
-    const auto [rest, error] = std::from_chars(tag.data(), end, n);
-    // Only the plain texts "1" to "51": no sign, no leading zero, nothing after the digits.
-    const bool plain = error == std::errc() && rest == end && !tag.empty() && tag.front() != '0';
-    if (!plain || n < 1 || n > DeckSize - 1) n = DeckSize;
+    if (n < 1 || n > DeckSize) n = DeckSize;
     return {(n - 1) % 13 + 1, (n - 1) / 13 + 1};
+}
+
+std::array<DeckCard, CardsDealt> deal(ui::Random &random)
+{
+    const auto numbers = cBingoGo::deal<CardsDealt>(random, DeckSize);
+    std::array<DeckCard, CardsDealt> cards{};
+    for (int k = 0; k < CardsDealt; ++k)
+        cards[k] = cardOf(numbers[k]);
+    return cards;
 }
 
 int nextSuit(int suit)

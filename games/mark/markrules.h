@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+
+namespace ui {
+class Random;
+}
 
 // The rules of Mark: five cards of a 52-card deck are turned one by one, and each lights one of
 // three lamps when its suit matches a choice whose lamp is still open. All three lamps lit wins.
@@ -22,10 +25,12 @@ struct DeckCard
     int suit;  // 1 to 4
 };
 
-// Card number n of the deck: value ((n - 1) mod 13) + 1, suit ((n - 1) div 13) + 1. The
-// texts "1" to "51" are read exactly; any other text gives the last card, the K of spades,
-// which is also what "52" means.
-DeckCard cardOfTag(std::string_view tag);
+// Card number n of the deck: value ((n - 1) mod 13) + 1, suit ((n - 1) div 13) + 1. A number
+// outside 1 to 52 gives the last card, the K of spades.
+DeckCard cardOf(int number);
+// The deal: five different cards of the deck, every order equally likely (drawn by cBingoGo,
+// which re-seeds the random source first).
+std::array<DeckCard, CardsDealt> deal(ui::Random &random);
 
 // The next suit of a choice box: 1 -> 2 -> 3 -> 4 -> 1 (anything else starts again at 1).
 int nextSuit(int suit);

@@ -131,7 +131,9 @@ void Winner::Command2_Click()
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     Command3->setEnabled(true);
-    saveCredit(); // the price is saved before the selection runs
+    // The purchase is the play, counted as it is paid: it pays nothing back (the piece, and the
+    // bonus picture, is its return). The price is saved before the selection runs.
+    pay(0);
     for (auto *number : Label1) {
         number->show();
         number->setForeColor(Black);
@@ -178,7 +180,6 @@ ui::Play Winner::purchase()
         Command2->setEnabled(true);
     }
     Command1->setEnabled(true);
-    settle(0); // a purchase pays nothing back; the piece (and the bonus picture) is its return
 }
 
 void Winner::Command3_Click()

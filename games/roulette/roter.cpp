@@ -143,13 +143,8 @@ ui::Play Roter::run()
     tell(ui::Happening::Kind::Outcome, tr("roulette %1").arg(roulette::LampNumber[LitLamp]));
 
     // A stop on 0 pays nothing and leaves the WIN box as it is.
-    if (const auto payout = roulette::payout(bets_, StopLamp)) {
-        pay(*payout, Save::No);
-    } else {
-        settle(0);
-        showCredit();
-    }
-    saveCredit();
+    const auto payout = roulette::payout(bets_, StopLamp);
+    pay(payout.value_or(0), {.win = payout ? Showing::Win::Payout : Showing::Win::AsIs});
 
     bets_ = {};
     for (int n : roulette::StakeNumbers)

@@ -154,12 +154,11 @@ ui::Play Slot::spin()
         line << flagName(slot::Strip[row]);
     tell(ui::Happening::Kind::Outcome, line.join(tr(", ")));
     unsetCursor();
-    pay(slot::payout(bet_, drawn.PayFactor), Save::No);
+    pay(slot::payout(bet_, drawn.PayFactor));
     bet_ = 0;
     Label2->setText(QStringLiteral("0"));
     Command2->setEnabled(true);
     Command3->setEnabled(true);
-    saveCredit();
 }
 
 void Slot::placeReels(const std::array<int, 3> &offsets)

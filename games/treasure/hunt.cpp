@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hunt.h"
 
+#include "games/bingo/draw/cbingogo.h"
+
 #include <algorithm>
 
 namespace treasure {
@@ -11,6 +13,11 @@ Chest chestOf(int code)
     if (code >= GoldChests + 1) return Chest::Empty;
     if (code >= 1) return Chest::Gold;
     return Chest::None;
+}
+
+std::array<int, Chests> dealCodes(ui::Random &random)
+{
+    return cBingoGo::deal<Chests>(random, Chests);
 }
 
 std::int64_t winFor(std::int64_t stake, int finds)

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+namespace ui {
+class Random;
+}
 
 // The rules of the treasure hunt, without any window: what a chest's code means, the doubling
 // ladder of the win, and which controls each state of the window leaves enabled.
@@ -19,6 +24,9 @@ enum class Chest {
     None,  // no code dealt: nothing
 };
 Chest chestOf(int code);
+// The codes of a hunt: 1 to 25 in a random order, one a chest (drawn by cBingoGo, which re-seeds
+// the random source first).
+std::array<int, Chests> dealCodes(ui::Random &random);
 
 // The win after `finds` finds: stake x 2^finds, wide enough for any 32-bit stake.
 std::int64_t winFor(std::int64_t stake, int finds);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "takara.h"
 
-#include "games/bingo/draw/cbingogo.h"
 #include "games/common/cards.h"
 #include "ui/access.h"
 #include "ui/pictures.h"
@@ -10,6 +9,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <utility>
 
 using treasure::Chest;
 using treasure::State;
@@ -105,6 +105,12 @@ void Takara::closeChests()
     }
 }
 
+void Takara::setCode(int i, int code)
+{
+    ChestCode[i] = code;
+    ui::setTag(Image1[i], QString::number(code));
+}
+
 void Takara::showStake(std::int64_t stake)
 {
     stake_ = stake;
@@ -122,11 +128,9 @@ void Takara::Command1_Click()
 // START: deals the codes and opens the hunt.
 void Takara::Command2_Click()
 {
-    ChestDraw = std::make_unique<cBingoGo>(random());
-    ChestDraw->Canvas = ui::tagsOf(Image1);
-    ChestDraw->Total = treasure::Chests;
-    ChestDraw->Last = treasure::Chests;
-    ChestDraw->make();
+    const std::array<int, treasure::Chests> codes = treasure::dealCodes(random());
+    for (int i = 0; i < treasure::Chests; ++i)
+        setCode(i, codes[i]);
     setCursor(glass());
     FindCount = 0;
     lastChest_ = -1;
@@ -138,7 +142,7 @@ void Takara::Command2_Click()
 void Takara::Image1_Click(int index)
 {
     if (state_ != State::Hunting) return;
-    const Chest chest = treasure::chestOf(ui::tagNumber(Image1[index]));
+    const Chest chest = treasure::chestOf(ChestCode[index]);
     if (chest != Chest::Gold && chest != Chest::Empty) return;
     unsetCursor();
     play(chest == Chest::Gold ? findGold(index) : findEmpty(index));
@@ -157,7 +161,7 @@ ui::Play Takara::findGold(int index)
          Image1[index]);
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
-    ui::setTag(Image1[index], QString::number(treasure::FoundCode));
+    setCode(index, treasure::FoundCode);
     // The question is read with its buttons: a screen reader reads the words of the panel the
     // focus enters, and the focus goes to Yes.
     Picture2->show();
@@ -197,11 +201,7 @@ void Takara::Command5_Click()
     enter(State::Idle);
     Picture2->hide();
     showStake(0);
-    settle(win_);
-    showCredit();
-    win_ = 0;
-    showWin(0);
-    saveCredit();
+    pay(std::exchange(win_, 0), {.win = Showing::Win::Zero});
 }
 
 QWidget *Takara::nextControl() const
@@ -215,7 +215,7 @@ QWidget *Takara::nextControl() const
         // The next chest still closed after the one opened last.
         for (int step = 1; step <= treasure::Chests; ++step) {
             const int i = (lastChest_ + step) % treasure::Chests;
-            if (treasure::chestOf(ui::tagNumber(Image1[i])) != Chest::Found) return Image1[i];
+            if (treasure::chestOf(ChestCode[i]) != Chest::Found) return Image1[i];
         }
         return Image1[0];
     default:

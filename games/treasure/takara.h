@@ -6,9 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
-class cBingoGo;
 class QPushButton;
 
 // The Treasure Hunting window: 25 closed chests, eleven with gold. The player stakes with BET,
@@ -45,6 +43,8 @@ private:
     // Enables the controls of a state, as the state table gives them.
     void enter(treasure::State state);
     void closeChests();
+    // Chest i's code for the hunt, kept in ChestCode and shown in its Tag.
+    void setCode(int i, int code);
     void showStake(std::int64_t stake);
     QCursor glass() const;
     QWidget *nextControl() const override;
@@ -65,7 +65,9 @@ private:
     ui::Picture *Picture2 = nullptr; // the question panel
     ui::Picture *Picture3 = nullptr; // the hint panel
 
-    std::unique_ptr<cBingoGo> ChestDraw;
+    // The chests' codes for the hunt: 1 to 25 as dealt at START, FoundCode once found, 0 before
+    // the first hunt.
+    std::array<int, treasure::Chests> ChestCode{};
     int FindCount = 0;
     int lastChest_ = -1; // the chest opened last, where the search for the next closed one starts
     std::int64_t stake_ = 0; // shown in the bet box

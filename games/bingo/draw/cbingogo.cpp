@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-void cBingoGo::make()
+std::vector<int> cBingoGo::make()
 {
     random_.reseed();
     const int total = std::clamp<int>(Total, 0, MaxTotal);
@@ -18,6 +18,5 @@ void cBingoGo::make()
         pool[r] = pool[total - 1 - i];
     }
     const int last = std::clamp<int>(Last, 0, total);
-    if (!Canvas) return;
-    for (int i = 0; i < last; ++i) Canvas(i, pick[i]);
+    return std::vector<int>(pick.begin(), pick.begin() + last);
 }
