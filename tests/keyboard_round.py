@@ -222,7 +222,7 @@ GAMES = [
     Game("マーク", "Mark", 1, ["BET", HEARD, "START", SETTLED]),
     Game("宝探し", "Treasure Hunting", 1,
          ["BET", HEARD, "START", T("chest %1", 1, context="Takara"), OPENED, "?No", SETTLED]),
-    Game("おまけ", "Premium", 50, ["50 BET", HEARD, "STOP", SETTLED], start="50 BET", out="Close"),
+    Game("おまけ", "Premium", 50, ["50 BET", HEARD, "STOP", HEARD, SETTLED], start="50 BET", out="Close"),
     Game("ビンゴ", "BINGO", 1, [T("bet on card %1", "A", context="Bingo"), HEARD, "START", SETTLED]),
 ]
 

@@ -90,6 +90,8 @@ OUTCOMES = {
     "BINGO": [[BANNER]],
 }
 BINGO_CALL = re.compile(said("number %1", context="Bingo"))
+# A purchase is settled as it is paid, before the selection: the piece it bought is told after.
+PAID_AT_START = ("Premium",)
 # Words that Orca speaks as a notification is shown: the program's announcements.
 ANNOUNCED = "object:state-changed:showing notification"
 
@@ -147,7 +149,8 @@ class Listener(kr.Player):
                 self.fail(game, "the opened chest's content was never spoken")
                 return super().wait(game, what, seconds)
             return True
-        self.settlement = self.listen(game, self.settles(game), what, seconds)
+        since = self.start_at if game.caption in PAID_AT_START else None
+        self.settlement = self.listen(game, self.settles(game), what, seconds, since=since)
         self.settled_at = log.mark()
         if not self.settlement:
             self.fail(game, "the settlement was never spoken")
@@ -161,13 +164,14 @@ class Listener(kr.Player):
         pattern = BALANCE if game.caption == "Premium" else SETTLEMENT
         return lambda line: pattern.search(line.text)
 
-    def listen(self, game, heard, what, seconds, grace=5):
-        """The first line since the last press that is heard(), waiting as long as the play runs:
-        at most `seconds`, and `grace` seconds once the window shows that the play got there
-        without the words (the settings file saved, the question shown)."""
+    def listen(self, game, heard, what, seconds, grace=5, since=None):
+        """The first line since the last press (or `since`) that is heard(), waiting as long as
+        the play runs: at most `seconds`, and `grace` seconds once the window shows that the play
+        got there without the words (the settings file saved, the question shown)."""
+        since = self.pressed_at if since is None else since
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            found = [line for line in log.speech(self.pressed_at) if heard(line)]
+            found = [line for line in log.speech(since) if heard(line)]
             if found:
                 return found[0]
             if self.reached(game, what):
@@ -179,6 +183,10 @@ class Listener(kr.Player):
         start = self.start_at or self.opened_at
         lines = log.speech(start)
         end = self.settlement.index if self.settlement else (lines[-1].index if lines else start)
+        if game.caption in PAID_AT_START:  # up to the outcome told after the settlement
+            told = [line.index for line in lines for group in OUTCOMES[game.caption]
+                    if any(re.search(p, line.text) for p in group)]
+            end = max([end] + told[:1])
         played = [line for line in lines if line.index <= end]
         self.heard.append((game.caption, played))
         self.check_stake(game, before)
@@ -211,7 +219,8 @@ class Listener(kr.Player):
             self.fail(game, f"spoken CREDIT {credit}, but the settings file holds {after}")
         if credit != before - game.stake + win:
             self.fail(game, f"spoken WIN {win}, CREDIT {credit} after a stake of {game.stake} from {before}")
-        again = [line.text for line in log.speech(self.pressed_at) if self.settles(game)(line)]
+        since = self.start_at if game.caption in PAID_AT_START else self.pressed_at
+        again = [line.text for line in log.speech(since) if self.settles(game)(line)]
         if len(again) != 1:
             self.fail(game, f"the settlement spoken {len(again)} times: {again}")
         told = [line.text for line in played]
