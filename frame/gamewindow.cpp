@@ -176,6 +176,23 @@ void GameWindow::closeEvent(QCloseEvent *e)
     leave();
 }
 
+bool GameWindow::focusNextPrevChild(bool next)
+{
+    // Qt hands the focus on from a control that is being disabled or hidden along the focus
+    // chain, to controls that are often about to be disabled too (the 25 chests, one after the
+    // other): a flood of focus changes in which a screen reader drops what the play tells. The
+    // focus goes straight to where the player acts next instead.
+    const QWidget *from = focusWidget();
+    if (from && (!from->isEnabled() || !from->isVisible())) {
+        QWidget *to = nextControl();
+        if (to && to != from && to->isEnabled() && to->isVisible()) {
+            to->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 bool GameWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {

@@ -117,6 +117,7 @@ protected:
     virtual void Form_Activate() {}
 
     void closeEvent(QCloseEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent *e) override;
 
 private:

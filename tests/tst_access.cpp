@@ -335,7 +335,7 @@ private slots:
     void windowSpeaksThroughItsStatusLine()
     {
         Bench b;
-        ui::Announcer speech;
+        ui::Announcer speech{std::chrono::milliseconds(0)};
         b.stage.add(&speech);
         b.game.Credit = 100;
         std::unique_ptr<GameWindow> w(findGame("Slot")->make(b.context, &b.menu));
@@ -346,11 +346,21 @@ private slots:
             return ui::StatusLine::of(w.get())->spoken();
         };
         click(w.get(), "Command2");
-        click(w.get(), "Command2"); // two stakes, each in a moment of its own
+        QCOMPARE(spoken(), "stake 1, CREDIT 99");
+        click(w.get(), "Command2");
         QCOMPARE(spoken(), "stake 2, CREDIT 98");
 
-        auto *notice = w->findChild<ui::Notice *>();
-        QVERIFY(notice);
+        // The words stay on the notice that spoke them until three more have spoken, for a
+        // reader that comes to the event a while later.
+        QStringList kept;
+        for (const ui::Notice *n : w->findChildren<ui::Notice *>())
+            if (!n->accessibleName().isEmpty()) kept << n->accessibleName();
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(kept.contains("stake 1, CREDIT 99"));
+        const QList<ui::Notice *> notices = w->findChildren<ui::Notice *>();
+        ui::Notice *notice = *std::find_if(notices.begin(), notices.end(), [](ui::Notice *n) {
+            return n->accessibleName() == "stake 2, CREDIT 98";
+        });
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(notice);
         QCOMPARE(a->role(), QAccessible::Notification);
         QCOMPARE(a->parent()->role(), QAccessible::StatusBar);
@@ -370,7 +380,8 @@ private slots:
         b.stage.tell(w.get(), settle);
         QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
         click(w.get(), "Command2");
-        QCOMPARE(spoken(), "stake 3, CREDIT 97");
+        click(w.get(), "Command2"); // two stakes in one moment: the box says it once
+        QCOMPARE(spoken(), "stake 4, CREDIT 96");
         QTest::keyClick(w.get(), Qt::Key_R);
         QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
     }

@@ -527,7 +527,7 @@ const Reference &referenceOf(const Scenario &s)
     auto it = done.find(s.name);
     if (it != done.end()) return it->second;
     Reference r;
-    ui::Announcer speech;
+    ui::Announcer speech{std::chrono::milliseconds(0)};
     Table t(s, &speech);
     Bench &b = *t.bench;
     r.started = b.clock.now().count();

@@ -518,16 +518,16 @@ Your credits stay as they are.</translation>
         <translation>lamp %1</translation>
     </message>
     <message>
-        <source>stake on %1</source>
-        <translation>stake on %1</translation>
-    </message>
-    <message>
         <source>bet on %1</source>
         <translation>bet on %1</translation>
     </message>
     <message>
         <source>roulette %1</source>
         <translation>roulette %1</translation>
+    </message>
+    <message>
+        <source>pays on %1</source>
+        <translation>pays on %1</translation>
     </message>
 </context>
 <context>

@@ -517,16 +517,16 @@
         <translation>ランプ%1</translation>
     </message>
     <message>
-        <source>stake on %1</source>
-        <translation>%1の賭け</translation>
-    </message>
-    <message>
         <source>bet on %1</source>
         <translation>%1に賭ける</translation>
     </message>
     <message>
         <source>roulette %1</source>
         <translation>ルーレット%1</translation>
+    </message>
+    <message>
+        <source>pays on %1</source>
+        <translation>%1の配当</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ public:
         if (isClickable(widget())) return QAccessible::Button;
         if (qobject_cast<const Label *>(widget()) || isWords(widget()))
             return QAccessible::StaticText;
+        // Qt hands a client area on as a filler, which Orca neither names nor reads through.
+        if (widget()->property("passThrough").toBool()) return QAccessible::Client;
         // A picture box holding other widgets is a pane, one that holds only its picture a graphic.
         return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
                    ? QAccessible::Pane

@@ -4,6 +4,7 @@
 #include "focus.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,15 +35,20 @@ QString joined(const QString &first, const QString &second)
 
 } // namespace
 
-StatusLine::StatusLine(QWidget *window) : QWidget(window), notice_(new Notice(this))
+StatusLine::StatusLine(QWidget *window) : QWidget(window)
 {
     setObjectName(LineName);
     // Nothing of it is ever drawn: it has no size.
     setGeometry(0, 0, 0, 0);
-    notice_->setObjectName(QStringLiteral("notice"));
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    for (int i = 0; i < Notices; ++i) {
+        notices_[i] = new Notice(this);
+        notices_[i]->setObjectName(QStringLiteral("notice%1").arg(i));
+        notices_[i]->setGeometry(0, 0, 0, 0);
+        notices_[i]->hide();
+    }
     show();
+    window->installEventFilter(this);
+    if (window->isVisible()) shown_.start();
 }
 
 StatusLine *StatusLine::of(QWidget *window)
@@ -52,16 +58,30 @@ StatusLine *StatusLine::of(QWidget *window)
     return new StatusLine(window);
 }
 
+bool StatusLine::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == parent() && e->type() == QEvent::Show && !shown_.isValid()) shown_.start();
+    return false;
+}
+
+int StatusLine::msUntilHeard(int quietAfterShow) const
+{
+    if (!parentWidget()->isVisible() || !shown_.isValid()) return -1;
+    return int(std::max<qint64>(0, quietAfterShow - shown_.elapsed()));
+}
+
 void StatusLine::speak(const QString &words)
 {
-    notice_->hide();
-    notice_->setAccessibleName(words);
-    notice_->show();
+    last_ = (last_ + 1) % Notices;
+    Notice *notice = notices_[last_];
+    notice->hide();
+    notice->setAccessibleName(words);
+    notice->show();
 }
 
 QString StatusLine::spoken() const
 {
-    return notice_->accessibleName();
+    return notices_[last_]->accessibleName();
 }
 
 void StatusLine::newPlay()
@@ -111,11 +131,21 @@ void Announcer::present(QWidget *window, const Happening &happening)
     auto it = std::find_if(pending_.begin(), pending_.end(),
                            [&](const Pending &p) { return p.window == window; });
     if (it == pending_.end()) {
-        if (pending_.empty()) QTimer::singleShot(0, this, &Announcer::flush);
         pending_.push_back({window, {}});
         it = pending_.end() - 1;
     }
     it->told.push_back(happening);
+    flushIn(0);
+}
+
+void Announcer::flushIn(int ms)
+{
+    if (flushQueued_ && ms > 0) return; // a flush is due sooner
+    flushQueued_ = true;
+    QTimer::singleShot(ms, this, [this] {
+        flushQueued_ = false;
+        flush();
+    });
 }
 
 void Announcer::flush()
@@ -123,9 +153,18 @@ void Announcer::flush()
     using Kind = Happening::Kind;
     std::vector<Pending> pending;
     pending.swap(pending_);
-    for (const Pending &p : pending) {
+    int wait = -1; // until the first window that must wait may speak
+    for (Pending &p : pending) {
         if (!p.window) continue;
         StatusLine *line = StatusLine::of(p.window);
+        const int until = line->msUntilHeard(int(quietAfterShow_.count()));
+        if (until != 0) {
+            // Not shown yet (looked at again a little later), or shown a moment ago.
+            const int in = until < 0 ? 100 : until;
+            wait = wait < 0 ? in : std::min(wait, in);
+            pending_.push_back(std::move(p));
+            continue;
+        }
         QString text, outcome, last;
         bool repeat = false;
         const auto lastStake = std::find_if(p.told.rbegin(), p.told.rend(), [](const Happening &h) {
@@ -166,6 +205,7 @@ void Announcer::flush()
         settleFocus(p.window);
         line->speak(text);
     }
+    if (wait >= 0) flushIn(wait);
 }
 
 } // namespace ui

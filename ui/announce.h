@@ -3,18 +3,23 @@
 
 #include "happening.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <chrono>
 #include <vector>
 
 namespace ui {
 
-// A status line of no size at the top-left corner of a window, holding the one notice through
+// A status line of no size at the top-left corner of a window, holding the notices through
 // which the window speaks to a screen reader. Orca 43 speaks a notification as it is shown
 // (inside a status bar without saying "notification"); it passes over name and text changes of
 // objects that do not have the focus, and Qt 6.4 sends a name change in a form Orca cannot
-// speak. So the notice is hidden, given its new words and shown again.
+// speak. So a notice is hidden, given its new words and shown again. Orca reads the words when
+// it comes to the event, which may be a while later: the line takes its notices in turn, so
+// that the words of the last few stay there to be read.
 class Notice : public QWidget
 {
     Q_OBJECT
@@ -28,6 +33,12 @@ class StatusLine : public QWidget
 public:
     // The line of a window, made on first use.
     static StatusLine *of(QWidget *window);
+    static constexpr int Notices = 4;
+
+    // How long until the window may speak: a window just shown sends a screen reader a flood of
+    // events, and Orca drops all but focus changes from a flood it has not worked through; -1
+    // while the window is not shown.
+    int msUntilHeard(int quietAfterShow) const;
 
     void speak(const QString &words);
     // The words spoken last, and those of the last settled play.
@@ -40,9 +51,14 @@ public:
     void shown(const QString &outcome);      // the outcome the window now shows
     void settled(const QString &settlement); // the play's settlement
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     explicit StatusLine(QWidget *window);
-    Notice *notice_;
+    std::array<Notice *, Notices> notices_{};
+    int last_ = 0; // the notice that spoke last
+    QElapsedTimer shown_;
     QString outcome_, settlement_, previous_;
 };
 
@@ -57,6 +73,11 @@ class Announcer : public QObject, public Presenter
 {
     Q_OBJECT
 public:
+    // quietAfterShow: how long a window just shown keeps what it tells until it speaks.
+    explicit Announcer(std::chrono::milliseconds quietAfterShow = std::chrono::milliseconds(1000))
+        : quietAfterShow_(quietAfterShow)
+    {
+    }
     void present(QWidget *window, const Happening &happening) override;
 
     // The words for a happening on its own ("" for one that is not spoken).
@@ -69,7 +90,10 @@ private:
         std::vector<Happening> told;
     };
     void flush();
+    void flushIn(int ms);
+    std::chrono::milliseconds quietAfterShow_;
     std::vector<Pending> pending_;
+    bool flushQueued_ = false;
 };
 
 } // namespace ui

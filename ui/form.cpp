@@ -140,6 +140,12 @@ PictureRef &PictureRef::decoration()
     return *this;
 }
 
+PictureRef &PictureRef::passThrough()
+{
+    w_->setProperty("passThrough", true);
+    return *this;
+}
+
 ShapeRef &ShapeRef::fill(const QColor &c)
 {
     w_->setFillColor(c);

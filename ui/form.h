@@ -109,6 +109,9 @@ public:
     PictureRef &words(const QString &text);
     // A picture that only decorates: a screen reader passes over it.
     PictureRef &decoration();
+    // A pane of controls that read themselves (a board, a table): a screen reader passes through
+    // it without reading it, where Orca would read every label of a pane the focus enters.
+    PictureRef &passThrough();
 };
 
 class ShapeRef : public Ref<Shape, ShapeRef>

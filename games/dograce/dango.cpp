@@ -70,7 +70,8 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
     // The betting panel over the middle of the track.
     Picture4 = pictureBox("Picture4", {1080, 120, 6255, 2295})
                    .back(ui::rgb(224, 224, 224))
-                   .name(tr("bets"));
+                   .name(tr("bets"))
+                   .passThrough();
     const ui::Builder panel = in(Picture4);
     for (int c = 0; c < 3; ++c) {
         panel.label(QStringLiteral("Label%1").arg(7 + c), {OddsLeft[c] - 120, 120, 615, 255})

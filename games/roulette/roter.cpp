@@ -80,7 +80,7 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
                 .center()
                 .back(StakeColour[k])
                 .font(11.25, ui::Bold)
-                .heading(tr("stake on %1").arg(n));
+                .heading(tr("pays on %1").arg(n));
         stakeButtons_[k] = button(QStringLiteral("Command%1").arg(2 + k),
                                   {120 + 1080 * k, 4920, 855, 495}, QString::number(n))
                                .font(14.25, ui::Bold);

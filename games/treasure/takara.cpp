@@ -52,21 +52,23 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     Picture2 = pictureBox("Picture2", {960, 1200, 3135, 1455})
                    .back(ui::rgb(224, 224, 224))
                    .name(tr("question"))
+                   .passThrough()
                    .visible(false);
     const ui::Builder question = in(Picture2);
     question.image("Image5", {120, 240, 480, 480}).picture("treasure/question").decoration();
     Label6 = question.label("Label6", {720, 360, 495, 255}).center().font(9, ui::Bold);
-    question.label("Label7", {1200, 360, 1695, 255}).text(tr("倍に挑戦しますか？"));
+    Label7 = question.label("Label7", {1200, 360, 1695, 255}).text(tr("倍に挑戦しますか？"));
     Command4 = question.button("Command4", {360, 840, 975, 375}, "Yes").font(9, ui::Bold);
     Command5 = question.button("Command5", {1680, 840, 975, 375}, "No").font(9, ui::Bold);
 
     Picture3 = pictureBox("Picture3", {840, 1440, 3495, 1095})
                    .back(ui::rgb(255, 255, 128))
                    .name(tr("hint"))
+                   .passThrough()
                    .visible(false);
     const ui::Builder hint = in(Picture3);
     hint.image("Image6", {120, 120, 480, 480}).picture("treasure/info").decoration();
-    hint.label("Label8", {720, 240, 2655, 255}).text(tr("START又はBETを押してください。"));
+    Label8 = hint.label("Label8", {720, 240, 2655, 255}).text(tr("START又はBETを押してください。"));
     Command6 = hint.button("Command6", {1200, 600, 975, 375}, tr("Ｏ Ｋ"));
 
     ui::onClick(Command1, [this] { Command1_Click(); });
@@ -162,10 +164,10 @@ ui::Play Takara::findGold(int index)
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     setCode(index, treasure::FoundCode);
-    // The question is read with its buttons: a screen reader reads the words of the panel the
-    // focus enters, and the focus goes to Yes.
+    // The question is read with its buttons: the focus goes to Yes as the question is spoken.
     Picture2->show();
     enter(State::Question);
+    tell(ui::Happening::Kind::Notice, Label6->text() + QLatin1Char(' ') + Label7->text(), Picture2);
 }
 
 ui::Play Takara::findEmpty(int index)
@@ -229,6 +231,7 @@ void Takara::Form_Click()
     if (state_ != State::Staked) return;
     Picture3->show();
     enter(State::Hint);
+    tell(ui::Happening::Kind::Notice, Label8->text(), Picture3);
 }
 
 // Ｏ Ｋ: closes the hint.

@@ -61,6 +61,8 @@ private:
     QPushButton *Command6 = nullptr; // Ｏ Ｋ
     ui::Label *Label1 = nullptr;     // the bet box
     ui::Label *Label6 = nullptr;     // the next factor
+    ui::Label *Label7 = nullptr;     // the question
+    ui::Label *Label8 = nullptr;     // the hint
     ui::Picture *Picture1 = nullptr; // the losing banner
     ui::Picture *Picture2 = nullptr; // the question panel
     ui::Picture *Picture3 = nullptr; // the hint panel
