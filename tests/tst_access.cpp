@@ -14,14 +14,17 @@
 
 namespace {
 
-// Presses and lets go of a key at the focused widget of w's window, as the keyboard sends it.
-void key(QWidget *w, Qt::Key k, bool repeat = false, QEvent::Type type = QEvent::None)
+// Presses and lets go of a key at the focused widget of w's window, as the keyboard sends it, at
+// the given time (0: none told, as Qt Test sends keys).
+void key(QWidget *w, Qt::Key k, bool repeat = false, QEvent::Type type = QEvent::None,
+         quint64 time = 0)
 {
     QWidget *to = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
     const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
     for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
         if (type != QEvent::None && t != type) continue;
         QKeyEvent e(t, k, Qt::NoModifier, text, repeat);
+        e.setTimestamp(time);
         QApplication::sendEvent(to, &e);
     }
 }
@@ -282,37 +285,53 @@ private slots:
         QVERIFY(!widget(w.get(), "Image1(6)")->accessibleDescription().isEmpty()); // gold or empty
     }
 
-    // A held key acts once, whether the repeat comes flagged or as bare presses, on a button
-    // (Space or Return) as on a clickable picture.
+    // A held key acts once, however its repeat comes: flagged (Wayland; X when Qt sees a pair
+    // whole), as bare presses, or as X sends it, a release and a press with one timestamp
+    // neither flagged; on a button (Space or Return) as on a clickable picture. A key let go and
+    // pressed again acts again, also within the same few milliseconds.
     void heldKeyActsOnce_data()
     {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<int>("k");
-        QTest::addColumn<bool>("flagged");
-        for (bool flagged : {true, false}) {
-            QTest::newRow(flagged ? "Space, flagged repeat" : "Space, bare presses")
-                << int(Qt::Key_Space) << flagged;
-            QTest::newRow(flagged ? "Return, flagged repeat" : "Return, bare presses")
-                << int(Qt::Key_Return) << flagged;
+        QTest::addColumn<QString>("repeat");
+        for (const char *repeat : {"flagged", "bare presses", "X pairs"}) {
+            QTest::addRow("Space on BET, %s", repeat) << "Slot"
+                                                      << "Command2" << int(Qt::Key_Space) << repeat;
+            QTest::addRow("Return on BET, %s", repeat)
+                << "Slot"
+                << "Command2" << int(Qt::Key_Return) << repeat;
+            QTest::addRow("Space on a stake picture, %s", repeat)
+                << "Dice"
+                << "Image2(0)" << int(Qt::Key_Space) << repeat;
         }
     }
     void heldKeyActsOnce()
     {
+        QFETCH(QString, form);
+        QFETCH(QString, target);
         QFETCH(int, k);
-        QFETCH(bool, flagged);
+        QFETCH(QString, repeat);
         Bench b;
         b.game.Credit = 100;
-        std::unique_ptr<GameWindow> w(findGame("Slot")->make(b.context, &b.menu));
+        std::unique_ptr<GameWindow> w(findGame(form)->make(b.context, &b.menu));
         w->show();
-        widget(w.get(), "Command2")->setFocus(); // BET
-        key(w.get(), Qt::Key(k), false, QEvent::KeyPress);
+        widget(w.get(), target)->setFocus();
+        quint64 time = 1000;
+        key(w.get(), Qt::Key(k), false, QEvent::KeyPress, time);
         for (int i = 0; i < 10; ++i) {
-            if (flagged) key(w.get(), Qt::Key(k), true, QEvent::KeyRelease);
-            key(w.get(), Qt::Key(k), flagged, QEvent::KeyPress);
+            time += 33;
+            if (repeat == "flagged") key(w.get(), Qt::Key(k), true, QEvent::KeyRelease, time);
+            if (repeat == "X pairs") key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, time);
+            key(w.get(), Qt::Key(k), repeat == "flagged", QEvent::KeyPress, time);
         }
-        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease);
+        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, ++time);
         QCOMPARE(b.game.Credit, 99);
-        key(w.get(), Qt::Key(k)); // a second keystroke stakes again
+        key(w.get(), Qt::Key(k), false, QEvent::KeyPress, ++time); // pressed again at once
+        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, ++time);
         QCOMPARE(b.game.Credit, 98);
+        key(w.get(), Qt::Key(k)); // and as Qt Test sends it, with no time
+        QCOMPARE(b.game.Credit, 97);
     }
 
     // The focus frame shows after a mouse click as after Tab: the clicked button is drawn

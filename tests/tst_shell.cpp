@@ -344,6 +344,54 @@ private slots:
         flushDeletes();
     }
 
+    // The first keystroke after the window changes acts, though the key before it was never seen
+    // let go: a press that hides its window, or opens one that blocks it, leaves its release to
+    // no window at all.
+    void firstKeyAfterAWindowChangeActs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void firstKeyAfterAWindowChangeActs()
+    {
+        QFETCH(int, key);
+        Started s;
+        const auto press = [key](QWidget *w) {
+            w->setFocus();
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        // A game left by its leave button: the menu's focused button takes the next key.
+        click(s.menu(), "Command5"); // スロット
+        QPointer<GameWindow> slot = s.menu()->currentGame();
+        QVERIFY(QTest::qWaitForWindowActive(slot));
+        press(widget(slot, "Command3")); // PLAY OUT
+        flushDeletes();
+        QVERIFY(!slot);
+        QVERIFY(QTest::qWaitForWindowActive(s.menu()));
+        auto *helpButton = widget<QPushButton>(s.menu(), "Command10");
+        helpButton->setFocus();
+        strike(helpButton, key, {}, 0);
+        QPointer<QWidget> help = s.menu()->findChild<QWidget *>("Help");
+        QVERIFY(help && help->isVisible());
+        help->close();
+        flushDeletes();
+
+        // The records opened from the CREDIT box, which they block: their Close takes it.
+        QVERIFY(QTest::qWaitForWindowActive(s.menu()));
+        press(widget(s.menu(), "Label2"));
+        QPointer<QWidget> records = s.menu()->findChild<QWidget *>("Records");
+        QVERIFY(records && records->isVisible());
+        records->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), records->windowHandle());
+        QWidget *close = widget(records, "Close");
+        close->setFocus();
+        strike(close, key, {}, 0);
+        flushDeletes();
+        QVERIFY(!records);
+    }
+
     void aboutIsSeventeenHundredTwipsHighAndCloses()
     {
         Started s;
