@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <algorithm>
@@ -297,6 +298,14 @@ namespace {
 class TextStyle : public QProxyStyle
 {
 public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *p,
+                     const QWidget *w) const override
+    {
+        QProxyStyle::drawControl(element, option, p, w);
+        // Over the button's own edge, which the ring replaces.
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            paintFocusRing(*p, option->rect);
+    }
     void drawItemText(QPainter *p, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                       const QString &text, QPalette::ColorRole role) const override
     {
@@ -311,6 +320,22 @@ public:
 };
 
 } // namespace
+
+void paintFocusRing(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const auto frame = [&p](const QRect &f, int w, const QColor &c) {
+        p.fillRect(f.left(), f.top(), f.width(), w, c);
+        p.fillRect(f.left(), f.bottom() - w + 1, f.width(), w, c);
+        p.fillRect(f.left(), f.top() + w, w, f.height() - 2 * w, c);
+        p.fillRect(f.right() - w + 1, f.top() + w, w, f.height() - 2 * w, c);
+    };
+    frame(r, FocusRingHalo, Qt::white);
+    frame(r.adjusted(FocusRingHalo, FocusRingHalo, -FocusRingHalo, -FocusRingHalo), FocusRingWidth,
+          Qt::black);
+    p.restore();
+}
 
 QStyle *textStyle()
 {

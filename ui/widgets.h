@@ -54,8 +54,14 @@ int leastLegiblePixels(const QFont &font);
 void drawText(QPainter &p, const QRectF &room, int flags, const QString &text);
 // How far right drawText draws a bold text again with this font on this painter (0: not at all).
 qreal boldRedraw(const QPainter &p, const QFont &font);
-// The application's style, drawing the buttons' captions by drawText.
+// The application's style, drawing the buttons' captions by drawText and a focused push button
+// with the focus ring over its edge.
 QStyle *textStyle();
+// The focus ring: a black frame FocusRingWidth pixels of the window wide at every scale inside a
+// white one FocusRingHalo wide, both just inside r, so that the black stands out whatever lies
+// around it (on a button, the white takes the place of the button's outline).
+void paintFocusRing(QPainter &p, const QRect &r);
+constexpr int FocusRingWidth = 2, FocusRingHalo = 1;
 
 // Gives a label or picture box the classic two-pixel sunken edge: dark grey and near-black at
 // the top and left, white and light grey at the bottom and right, so that it reads as closed on
