@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <limits>
 
 namespace ui {
@@ -80,6 +83,22 @@ QWidget *nearestInArray(QWidget *from, int key)
         if (score < bestScore) bestScore = score, best = w;
     }
     return best;
+}
+
+// Whether the X server has the key with this code down at this moment; false where the
+// application is not on an X server. X repeats a held key as a release and a press, and through
+// them the key stays down.
+bool downAtTheServer(quint32 keycode)
+{
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || keycode == 0 || keycode > 255) return false;
+    xcb_connection_t *c = x11->connection();
+    xcb_query_keymap_reply_t *keys = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    if (!keys) return false;
+    const bool down = keys->keys[keycode / 8] & (1u << (keycode % 8));
+    std::free(keys);
+    return down;
 }
 
 class KeyFilter : public QObject
@@ -176,10 +195,15 @@ private:
 
     bool keyRelease(QObject *o, QKeyEvent *key)
     {
-        // Let go wherever the focus went meanwhile.
+        // Let go wherever the focus went meanwhile; or not let go at all, the first half of X's
+        // repeat, which a screen reader's bridge passes on without its time or its flag.
         if (!key->isAutoRepeat()) {
-            held_.remove(key->key());
-            released_.insert(key->key(), key->timestamp());
+            if (downAtTheServer(key->nativeScanCode())) {
+                held_.insert(key->key());
+            } else {
+                held_.remove(key->key());
+                released_.insert(key->key(), key->timestamp());
+            }
         }
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->window()->focusWidget() != w) return false;
@@ -194,10 +218,11 @@ private:
     }
 
     // A press is the key repeat when it comes flagged (Wayland, and X when Qt saw the pair
-    // whole), while the key was never seen let go (repeats sent as presses alone), or with the
-    // very timestamp of the key's last release: X repeats a held key as a release and a press
-    // made at the same moment, which Qt flags only when both have arrived together. Events
-    // without a time (0) are never taken for a pair.
+    // whole), while the key was never seen let go (repeats sent as presses alone, and X's pairs:
+    // their release leaves the key down at the server), or with the very timestamp of the key's
+    // last release: X repeats a held key as a release and a press made at the same moment, which
+    // Qt flags only when both have arrived together. Events without a time (0) are never taken
+    // for a pair.
     bool isRepeat(const QKeyEvent *key) const
     {
         if (key->isAutoRepeat() || held_.contains(key->key())) return true;
