@@ -149,18 +149,27 @@ private slots:
         QCOMPARE(bool(now->state().selected), selected == 1);
     }
 
-    // Colour is never the only cue: a selected label or shape of a window draws a small mark, the
-    // same widget unselected does not, and the mark stays in its corner (a box) or its middle (a
-    // shape), clear of the text.
+    // Colour is never the only cue: a selected label, picture or shape of a window draws a mark,
+    // the same widget unselected does not. The mark lies on the plain background alone, at least
+    // two window pixels thick and not a speck (as long as a quarter of the widget's side at the
+    // least), and keeps a pixel clear of what the widget shows (its text, the widgets it holds);
+    // a shape's mark stays in its middle. (This case runs again at 2, tst_access_2x.)
     void markBesideTheColour_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRectF>("where"); // the share of the widget the mark may use
-        const QRectF corner(0, 0, 0.34, 0.34), middle(0.3, 0.3, 0.4, 0.4);
-        QTest::newRow("bingo cell") << "Bingo" << "Label2(7)" << corner;
-        QTest::newRow("dog race winning pair") << "Dango" << "Label6(3)" << corner;
-        QTest::newRow("premium pick") << "Winner" << "Label1(5)" << corner;
+        const QRectF anywhere(0, 0, 1, 1), middle(0.3, 0.3, 0.4, 0.4);
+        QTest::newRow("bingo cell") << "Bingo"
+                                    << "Label2(7)" << anywhere;
+        QTest::newRow("bingo card with a bet") << "Bingo"
+                                               << "Picture3" << anywhere;
+        QTest::newRow("dog race winning pair") << "Dango"
+                                               << "Label6(3)" << anywhere;
+        QTest::newRow("premium pick, one digit") << "Winner"
+                                                 << "Label1(5)" << anywhere;
+        QTest::newRow("premium pick, two digits") << "Winner"
+                                                  << "Label1(15)" << anywhere;
         QTest::newRow("roulette lamp") << "Roter" << "Shape1(0)" << middle;
         QTest::newRow("mark lamp") << "Card" << "Shape1(1)" << middle;
     }
@@ -179,19 +188,46 @@ private slots:
         ui::setSelected(target, false);
         const QImage plain = target->grab().toImage();
         QCOMPARE(marked.size(), plain.size());
+        const qreal ratio = plain.devicePixelRatio();
         const QRectF allowed(where.x() * plain.width(), where.y() * plain.height(),
                              where.width() * plain.width(), where.height() * plain.height());
-        // The mark lies on the plain background alone: what it covers was all of one colour,
-        // none of the text's or the border's.
         QSet<QRgb> under;
+        QRect extent;
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x)
                 if (marked.pixel(x, y) != plain.pixel(x, y)) {
                     under.insert(plain.pixel(x, y));
+                    extent |= QRect(x, y, 1, 1);
                     QVERIFY2(allowed.contains(QPointF(x + 0.5, y + 0.5)),
                              qPrintable(QStringLiteral("mark at %1,%2").arg(x).arg(y)));
                 }
         QCOMPARE(under.size(), 1);
+        QVERIFY2(extent.width() >= 2 * ratio && extent.height() >= 2 * ratio &&
+                     4 * std::max(extent.width(), extent.height()) >=
+                         std::min(plain.width(), plain.height()),
+                 qPrintable(QStringLiteral("a mark of %1 by %2 pixels")
+                                .arg(extent.width())
+                                .arg(extent.height())));
+        // What the widget shows: inside its edge, whatever is not the background.
+        const auto *frame = qobject_cast<QFrame *>(target);
+        const QRect inside = frame ? frame->contentsRect() : target->rect();
+        const QRect shown(
+            QPoint(int(inside.left() * ratio), int(inside.top() * ratio)),
+            QPoint(int((inside.right() + 1) * ratio) - 1, int((inside.bottom() + 1) * ratio) - 1));
+        const QRgb background = *under.cbegin();
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                if (plain.pixel(x, y) == background) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        QVERIFY2(!plain.rect().contains(n) || marked.pixel(n) == plain.pixel(n),
+                                 qPrintable(QStringLiteral("the mark touches what is shown at "
+                                                           "%1,%2")
+                                                .arg(x)
+                                                .arg(y)));
+                    }
+            }
     }
 
     // A card's face is not read before it is turned: not its name, rank or suit, though the

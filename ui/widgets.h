@@ -76,9 +76,10 @@ bool isClickable(const QObject *w);
 void click(QObject *w);
 
 // A choice that stays made (a marked cell, a lit lamp, a card with a bet) is shown as selected:
-// a screen reader hears the state and its changes, and a label, picture or shape draws a small
-// mark (a dark or light corner of a box, a dot in a shape's middle) so that its colour is never
-// the only cue. A widget that was never set is not selectable.
+// a screen reader hears the state and its changes, and a label, picture or shape draws a mark
+// (a dark or light bar along the bottom of a box, clear of its text or the widgets it holds; a
+// dot in a shape's middle) so that its colour is never the only cue. A widget that was never
+// set is not selectable.
 void setSelected(QWidget *w, bool on);
 bool isSelectable(const QObject *w);
 bool isSelected(const QObject *w);
@@ -128,6 +129,8 @@ protected:
 private:
     void paintText(QPaintEvent *e);
     int textFlags() const;
+    // Where the text as last drawn has its ink (the selected mark keeps clear of it).
+    QRectF ink() const;
     bool pressed_ = false;
     Drawn drawn_;
     struct Fitted
@@ -138,6 +141,16 @@ private:
         int flags = 0;
         TextFit fit;
     } fitted_;
+    mutable struct Ink
+    {
+        QString text;
+        QFont font;
+        QRectF room;
+        int flags = 0;
+        qreal ratio = 0;
+        QSize size;
+        QRectF ink;
+    } ink_;
 };
 
 // Picture box: a container with a background colour and a picture drawn unscaled at its top left.
