@@ -54,10 +54,13 @@ struct Column
     int left, width;
 };
 constexpr Column Columns[] = {
-    {90, 1500},   {1560, 840}, {2460, 1140}, {3660, 1140},
-    {4860, 1140}, {6060, 900}, {7020, 1260}, {8340, 1110},
+    {90, 1380},   {1470, 780}, {2310, 1020}, {3390, 1020},
+    {4470, 1020}, {5550, 840}, {6450, 1140}, {7650, 1020},
 };
-constexpr int RowTop = 420, RowHeight = 300, HeaderTop = 90;
+constexpr int RowTop = 420, RowHeight = 300, HeaderTop = 90, LineTop = RowTop - 60;
+// The window, no wider than fits a screen 1280 pixels wide at twice the density, frame included;
+// the panel of the table in it, with 120 twips to spare all round.
+constexpr int WindowWidth = 9000, WindowHeight = 4920, PanelWidth = WindowWidth - 240;
 
 QString signedNumber(std::int64_t n)
 {
@@ -140,7 +143,7 @@ public:
                                                      (c == 0 ? at.x() : ui::px(Columns[c].left)));
         for (int r = 0; r + 1 < rowCount(); ++r) {
             const auto top = [&](int row) { return ui::px(cellRect(row, 0, rowCount()).top); };
-            verticalHeader()->resizeSection(r, top(r + 1) - (r == 0 ? ui::px(RowTop) : top(r)));
+            verticalHeader()->resizeSection(r, top(r + 1) - (r == 0 ? ui::px(LineTop) : top(r)));
         }
     }
 
@@ -182,7 +185,7 @@ private:
                       index.data(Qt::TextAlignmentRole).toInt(),
                       table_->palette().color(QPalette::WindowText));
             if (option.state & QStyle::State_HasFocus)
-                ui::paintFocusRing(*p, box.adjusted(-4, -4, 4, 4)); // a pixel clear of the box
+                ui::paintFocusRing(*p, box.adjusted(-3, -3, 3, 3)); // round the box
         }
 
     private:
@@ -200,11 +203,11 @@ private:
             setAutoFillBackground(false);
             viewport()->setAutoFillBackground(false);
         }
-        // Down to the top of the first row.
+        // Down to the line under the headings: the first row's focus frame has room above it.
         QSize sizeHint() const override
         {
             return {QHeaderView::sizeHint().width(),
-                    ui::px(RowTop) - table_->mapTo(table_->parentWidget(), QPoint(0, 0)).y()};
+                    ui::px(LineTop) - table_->mapTo(table_->parentWidget(), QPoint(0, 0)).y()};
         }
 
     protected:
@@ -233,20 +236,21 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
     // A fixed window: a title bar with its menu and close button, neither minimise nor maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::pxSize(9840, 4920));
+    setFixedSize(ui::pxSize(WindowWidth, WindowHeight));
     ui::setBackground(this, ui::rgb(192, 192, 192));
     ui::Builder form(this);
 
     const auto &games = gameTable();
     const int rows = int(games.size()) + 1; // the games and the total
-    auto panel = form.pictureBox("Picture1", {120, 120, 9600, RowTop + rows * RowHeight + 150})
-                     .back(Qt::white)
-                     .border();
+    auto panel =
+        form.pictureBox("Picture1", {120, 120, PanelWidth, RowTop + rows * RowHeight + 150})
+            .back(Qt::white)
+            .border();
     ui::Builder in = form.in(panel);
 
     const QStringList headings = {tr("ゲーム"), tr("回数"),   tr("賭け"),   tr("払い戻し"),
                                   tr("損益"),   tr("還元率"), tr("公表値"), tr("最高配当")};
-    in.line("Line1", 60, RowTop - 60, 9540, RowTop - 60, ui::rgb(128, 128, 128));
+    in.line("Line1", 60, LineTop, PanelWidth - 60, LineTop, ui::rgb(128, 128, 128));
     // The game's name as the menu shows it; the published return beside the player's own.
     QStringList names;
     for (const GameEntry &g : games)
@@ -261,17 +265,18 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
             table_->item(r, OddsColumn)->setText(publishedOdds(games[r].form));
     }
     const int totalTop = RowTop + (rows - 1) * RowHeight;
-    in.line("Line2", 60, totalTop + 30, 9540, totalTop + 30, ui::rgb(128, 128, 128));
+    in.line("Line2", 60, totalTop + 30, PanelWidth - 60, totalTop + 30, ui::rgb(128, 128, 128));
 
     const int below = 120 + RowTop + rows * RowHeight + 150 + 150;
-    since_ = form.label("Since", {240, below, 4500, 255}).font(9);
-    restarts_ = form.label("Restarts", {4920, below, 4500, 255}).font(9);
+    since_ = form.label("Since", {240, below, 4200, 255}).font(9);
+    restarts_ = form.label("Restarts", {4560, below, 4200, 255}).font(9);
     const int buttons = below + 420;
     QPushButton *reset =
         form.button("Reset", {120, buttons, 2160, 495}, tr("成績をリセット")).font(9);
     freshStart_ = form.button("FreshStart", {3300, buttons, 3240, 495}, tr("100クレジットで再開"))
                       .font(9, ui::Bold);
-    QPushButton *close = form.button("Close", {8280, buttons, 1440, 495}, tr("閉じる")).font(9);
+    QPushButton *close =
+        form.button("Close", {WindowWidth - 1560, buttons, 1440, 495}, tr("閉じる")).font(9);
     ui::onClick(reset, [this] { askReset(); });
     ui::onClick(freshStart_, [this] { freshStart(); });
     ui::onClick(close, [this] { close_(); });

@@ -558,6 +558,41 @@ private slots:
         QVERIFY(!records);
     }
 
+    // The records window and its question fit the screens of a laptop at the scales desktops
+    // give them, with a window manager's frame (a title bar and borders, which it draws unscaled):
+    // 1280 x 720 at 1.5 and 1280 x 1024 at 2.
+    void fitTheScreen_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1.5x on 1280 x 720") << 1.5 << QSize(1280, 720);
+        QTest::newRow("2x on 1280 x 1024") << 2.0 << QSize(1280, 1024);
+    }
+    void fitTheScreen()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, screen);
+        const QSize frame(2 * 12, 48); // borders and a title bar, as thick as metacity draws them
+        Bench b;
+        b.game.Credit = 100;
+        GameMain menu(b.context);
+        menu.show();
+        RecordsWindow *records = menu.openRecords();
+        click(records, "Reset");
+        auto *question = records->findChild<QMessageBox *>("ResetConfirm");
+        QVERIFY(question && question->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(records), static_cast<QWidget *>(question)}) {
+            const QSize shown = (QSizeF(w->size()) * scale).toSize() + frame;
+            QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(w->objectName())
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
+        }
+        question->reject();
+        flushDeletes();
+    }
+
     // "Reset records" asks first; only a yes clears the records, and never the balance.
     void reset()
     {
