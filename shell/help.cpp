@@ -9,7 +9,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWheelEvent>
 
 Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
@@ -21,7 +23,7 @@ Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
     ui::fixSize(this, ui::pxSize(8670, 4200));
     ui::Builder form(this);
 
-    QScrollBar *scroll = form.vscroll("VScroll1", {8400, 0, 255, 4215});
+    QScrollBar *scroll = scroll_ = form.vscroll("VScroll1", {8400, 0, 255, 4215});
     scroll->setRange(0, 2640);
     scroll->setSingleStep(100);
     scroll->setPageStep(500);
@@ -77,7 +79,46 @@ Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
         ui::fitParagraph(text.get()); // an English line has descenders below the box's edge
     }
     ui::onClick(findChild<QPushButton *>("Command1"), [this] { close_(); });
+    // The keys that scroll reach the list from whichever of its controls has the focus.
+    for (QWidget *w : panel->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) w->installEventFilter(this);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     ui::centreWithFrame(this);
+}
+
+bool Help::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        scrollIntoView(static_cast<QWidget *>(o));
+    } else if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) break;
+            QCoreApplication::sendEvent(scroll_, e);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Help::scrollIntoView(const QWidget *w)
+{
+    constexpr int margin = 8; // pixels kept clear between the widget and the window's edge
+    const int shown = ui::px(scroll_->value()), height = this->height();
+    const QRect r = w->geometry(); // in the list's own pixels
+    if (r.top() - margin < shown)
+        scroll_->setValue(ui::twips(r.top() - margin));
+    else if (r.bottom() + 1 + margin > shown + height)
+        scroll_->setValue(ui::twips(r.bottom() + 1 + margin - height));
 }
 
 void Help::close_()

@@ -10,6 +10,7 @@
 class QLabel;
 class QMessageBox;
 class QPushButton;
+class QTableWidget;
 
 // The records window ("成績"), opened from the menu's CREDIT box: for each game in the menu's
 // order and in total, plays, credits staked and paid back, the net, the return per credit staked
@@ -18,7 +19,9 @@ class QPushButton;
 // (after a confirmation) starts them again from today. While the balance is 0 or below (only a
 // hand edit makes it negative) and no game is open, it offers a fresh start of 100 credits.
 //
-// It is modal to the whole arcade while it is shown, so no play can change what it shows.
+// The figures are a table (Table), read with their row's and column's headings; the window opens
+// with the focus on it, and Escape closes it. It is modal to the whole arcade while it is shown,
+// so no play can change what it shows.
 class RecordsWindow : public QWidget
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ private:
     void close_();
     Context &context_;
     std::function<bool()> idle_;
+    QTableWidget *table_;
     QLabel *since_;
     QLabel *restarts_;
     QLabel *unrecorded_;

@@ -6,7 +6,11 @@ must hold a balance with BACK and MIRROR matching, changed by no more than the s
 
 The round can be listened to: tests/orca_round.py plays it under Orca through a Player of its
 own, which waits for what the screen reader says instead of what the settings file shows. The
-controls are found by the names the program gives them in the player's language (its .ts files)."""
+controls are found by the names the program gives them in the player's language (its .ts files).
+
+Before the round (and alone with --keystrokes), two keystrokes as a player makes them: Space held
+down on the slot machine's BET while the X server repeats it stakes one credit, and after leaving
+the game by Return on PLAY OUT, one Return on the menu acts on its focused button."""
 import os
 import subprocess
 import sys
@@ -63,7 +67,12 @@ def tr(source, *args, context=None):
 
 MENU = tr("Zelkのゲーム屋さん", context="GameMain")
 ini = os.environ.get("ARCADE_INI") or (sys.argv[1] if len(sys.argv) > 1 else "ZelkGame.ini")
+keystrokes_only = "--keystrokes" in sys.argv[2:]  # the two keystrokes, not the round
 failures = []
+
+
+def fault(what):
+    failures.append(what)
 
 
 def app():
@@ -80,14 +89,22 @@ def window(caption):
     return None
 
 
-def wait(what, get, seconds=20):
+def poll(get, seconds=20):
+    """get()'s first true value within the time, else None."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         v = get()
         if v:
             return v
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what}")
+    return None
+
+
+def wait(what, get, seconds=20):
+    v = poll(get, seconds)
+    if not v:
+        sys.exit(f"FAIL: {what}")
+    return v
 
 
 def walk(o):
@@ -98,6 +115,7 @@ def walk(o):
 
 
 def focused(w):
+    w.clearCache()  # the states as they are now, not as the bus's cache last heard of them
     for o in walk(w):
         if o.getState().contains(pyatspi.STATE_FOCUSED):
             return o.name
@@ -109,12 +127,26 @@ def showing(w, name):
     return any(o.name == name and o.getState().contains(pyatspi.STATE_SHOWING) for o in walk(w))
 
 
-def keys(caption, *names):
+def named(w, prefix):
+    """The name of the first object in w whose name begins with prefix ("CREDIT 100")."""
+    w.clearCache()  # the names as they are now
+    for o in walk(w):
+        if o.name.startswith(prefix):
+            return o.name
+    return None
+
+
+def xdotool(caption, *args):
+    """An xdotool command to the window with that caption, given the X input focus first."""
     xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
                          capture_output=True, text=True).stdout.split()
     if xid:
         subprocess.run(["xdotool", "windowfocus", "--sync", xid[0]], check=False)
-    subprocess.run(["xdotool", "key", "--delay", "30", *names], check=True)
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def keys(caption, *names):
+    xdotool(caption, "key", "--delay", "30", *names)
 
 
 def press(caption, name, tabs=80):
@@ -140,6 +172,54 @@ def focus_on(caption, name, tabs=80):
         while focused(w) in (now, None) and time.monotonic() < deadline:
             time.sleep(0.02)
     return False
+
+
+def handled(caption, name):
+    """Waits until the program has handled every key sent so far: a Tab sent after them moves
+    the focus off the control named name (keys are handled in the order they come)."""
+    keys(caption, "Tab")
+    return poll(lambda: window(caption) and focused(window(caption)) not in (None, name))
+
+
+HOLD = 1.5  # seconds a key is held down: the X server repeats it (tests/e2e_keyboard.sh)
+SLOT, BET = "Slot Machine", "BET"
+
+
+def held_space_stakes_once():
+    if not press(MENU, tr("スロット", context="GameMain")):
+        fault("the menu's slot machine button never took the focus")
+        return
+    wait(f"{SLOT} open", lambda: window(SLOT))
+    if not focus_on(SLOT, BET):
+        fault(f"{SLOT}: BET never took the focus")
+        return
+    before = wait("the CREDIT box", lambda: named(window(SLOT), "CREDIT "))
+    xdotool(SLOT, "keydown", "space")
+    time.sleep(HOLD)  # held down, not waiting for the program
+    xdotool(SLOT, "keyup", "space")
+    if not handled(SLOT, BET):
+        fault(f"{SLOT}: the keys after Space held on BET were never handled")
+    after = named(window(SLOT), "CREDIT ")
+    staked = int(before.split()[-1]) - int(after.split()[-1])
+    print(f"Space held {HOLD} s on BET: {before} -> {after}")
+    if staked != 1:
+        fault(f"Space held on BET staked {staked} credits, not 1")
+
+
+def first_return_on_the_menu_acts():
+    # The stake is played first: PLAY OUT takes the focus once the reels have stopped.
+    if not press(SLOT, "START") or not poll(lambda: focus_on(SLOT, "PLAY OUT", tabs=10)):
+        fault(f"{SLOT}: START, then PLAY OUT never took the focus")
+        return
+    keys(SLOT, "Return")
+    wait("the menu back after Return on PLAY OUT", lambda: window(MENU) and not window(SLOT))
+    button = wait("a focused button on the menu", lambda: focused(window(MENU)))
+    keys(MENU, "Return")
+    if poll(lambda: window(SLOT), seconds=10):
+        print(f"one Return on the menu's {button} opened {SLOT} again")
+        leave(SLOT, "PLAY OUT")
+    else:
+        fault(f"one Return on the menu's {button} did nothing")
 
 
 def credit():
@@ -300,6 +380,13 @@ def play(player, games=GAMES):
 
 
 def main():
+    if os.environ.get("SCREEN_READER"):
+        wait("the screen reader", seconds=60, get=lambda: any(a is not None and a.name == "orca"
+                                                for a in pyatspi.Registry.getDesktop(0)))
+    held_space_stakes_once()
+    first_return_on_the_menu_acts()
+    if keystrokes_only:
+        return 1 if failures else 0
     play(Player())
     for f in failures:
         print("FAIL:", f)

@@ -15,14 +15,17 @@
 
 namespace {
 
-// Presses and lets go of a key at the focused widget of w's window, as the keyboard sends it.
-void key(QWidget *w, Qt::Key k, bool repeat = false, QEvent::Type type = QEvent::None)
+// Presses and lets go of a key at the focused widget of w's window, as the keyboard sends it, at
+// the given time (0: none told, as Qt Test sends keys).
+void key(QWidget *w, Qt::Key k, bool repeat = false, QEvent::Type type = QEvent::None,
+         quint64 time = 0)
 {
     QWidget *to = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
     const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
     for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
         if (type != QEvent::None && t != type) continue;
         QKeyEvent e(t, k, Qt::NoModifier, text, repeat);
+        e.setTimestamp(time);
         QApplication::sendEvent(to, &e);
     }
 }
@@ -149,25 +152,29 @@ private slots:
         QCOMPARE(bool(now->state().selected), selected == 1);
     }
 
-    // Colour is never the only cue: a selected label or shape of a window draws a small mark, the
-    // same widget unselected does not, and the mark stays in its corner (a box) or its middle (a
-    // shape), clear of the text.
+    // Colour is never the only cue: a selected label, picture or shape of a window draws a mark,
+    // the same widget unselected does not. The mark lies on the plain background alone, at least
+    // two window pixels thick and not a speck (as long as a quarter of the widget's side at the
+    // least), and keeps a pixel clear of what the widget shows (its text, the widgets it holds);
+    // a shape's mark stays in its middle. (This case runs again at 2, tst_access_2x.)
     void markBesideTheColour_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRectF>("where"); // the share of the widget the mark may use
-        const QRectF corner(0, 0, 0.34, 0.34), middle(0.3, 0.3, 0.4, 0.4);
+        const QRectF anywhere(0, 0, 1, 1), middle(0.3, 0.3, 0.4, 0.4);
         QTest::newRow("bingo cell") << "Bingo"
-                                    << "Label2(7)" << corner;
+                                    << "Label2(7)" << anywhere;
+        QTest::newRow("bingo card with a bet") << "Bingo"
+                                               << "Picture3" << anywhere;
         QTest::newRow("dog race winning pair") << "Dango"
-                                               << "Label6(3)" << corner;
-        QTest::newRow("premium pick") << "Winner"
-                                      << "Label1(5)" << corner;
-        QTest::newRow("roulette lamp") << "Roter"
-                                       << "Shape1(0)" << middle;
-        QTest::newRow("mark lamp") << "Card"
-                                   << "Shape1(1)" << middle;
+                                               << "Label6(3)" << anywhere;
+        QTest::newRow("premium pick, one digit") << "Winner"
+                                                 << "Label1(5)" << anywhere;
+        QTest::newRow("premium pick, two digits") << "Winner"
+                                                  << "Label1(15)" << anywhere;
+        QTest::newRow("roulette lamp") << "Roter" << "Shape1(0)" << middle;
+        QTest::newRow("mark lamp") << "Card" << "Shape1(1)" << middle;
     }
     void markBesideTheColour()
     {
@@ -184,19 +191,46 @@ private slots:
         ui::setSelected(target, false);
         const QImage plain = target->grab().toImage();
         QCOMPARE(marked.size(), plain.size());
+        const qreal ratio = plain.devicePixelRatio();
         const QRectF allowed(where.x() * plain.width(), where.y() * plain.height(),
                              where.width() * plain.width(), where.height() * plain.height());
-        // The mark lies on the plain background alone: what it covers was all of one colour,
-        // none of the text's or the border's.
         QSet<QRgb> under;
+        QRect extent;
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x)
                 if (marked.pixel(x, y) != plain.pixel(x, y)) {
                     under.insert(plain.pixel(x, y));
+                    extent |= QRect(x, y, 1, 1);
                     QVERIFY2(allowed.contains(QPointF(x + 0.5, y + 0.5)),
                              qPrintable(QStringLiteral("mark at %1,%2").arg(x).arg(y)));
                 }
         QCOMPARE(under.size(), 1);
+        QVERIFY2(extent.width() >= 2 * ratio && extent.height() >= 2 * ratio &&
+                     4 * std::max(extent.width(), extent.height()) >=
+                         std::min(plain.width(), plain.height()),
+                 qPrintable(QStringLiteral("a mark of %1 by %2 pixels")
+                                .arg(extent.width())
+                                .arg(extent.height())));
+        // What the widget shows: inside its edge, whatever is not the background.
+        const auto *frame = qobject_cast<QFrame *>(target);
+        const QRect inside = frame ? frame->contentsRect() : target->rect();
+        const QRect shown(
+            QPoint(int(inside.left() * ratio), int(inside.top() * ratio)),
+            QPoint(int((inside.right() + 1) * ratio) - 1, int((inside.bottom() + 1) * ratio) - 1));
+        const QRgb background = *under.cbegin();
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                if (plain.pixel(x, y) == background) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        QVERIFY2(!plain.rect().contains(n) || marked.pixel(n) == plain.pixel(n),
+                                 qPrintable(QStringLiteral("the mark touches what is shown at "
+                                                           "%1,%2")
+                                                .arg(x)
+                                                .arg(y)));
+                    }
+            }
     }
 
     // A card's face is not read before it is turned: not its name, rank or suit, though the
@@ -296,37 +330,53 @@ private slots:
         QVERIFY(opened[0].text.startsWith(name));
     }
 
-    // A held key acts once, whether the repeat comes flagged or as bare presses, on a button
-    // (Space or Return) as on a clickable picture.
+    // A held key acts once, however its repeat comes: flagged (Wayland; X when Qt sees a pair
+    // whole), as bare presses, or as X sends it, a release and a press with one timestamp
+    // neither flagged; on a button (Space or Return) as on a clickable picture. A key let go and
+    // pressed again acts again, also within the same few milliseconds.
     void heldKeyActsOnce_data()
     {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("target");
         QTest::addColumn<int>("k");
-        QTest::addColumn<bool>("flagged");
-        for (bool flagged : {true, false}) {
-            QTest::newRow(flagged ? "Space, flagged repeat" : "Space, bare presses")
-                << int(Qt::Key_Space) << flagged;
-            QTest::newRow(flagged ? "Return, flagged repeat" : "Return, bare presses")
-                << int(Qt::Key_Return) << flagged;
+        QTest::addColumn<QString>("repeat");
+        for (const char *repeat : {"flagged", "bare presses", "X pairs"}) {
+            QTest::addRow("Space on BET, %s", repeat) << "Slot"
+                                                      << "Command2" << int(Qt::Key_Space) << repeat;
+            QTest::addRow("Return on BET, %s", repeat)
+                << "Slot"
+                << "Command2" << int(Qt::Key_Return) << repeat;
+            QTest::addRow("Space on a stake picture, %s", repeat)
+                << "Dice"
+                << "Image2(0)" << int(Qt::Key_Space) << repeat;
         }
     }
     void heldKeyActsOnce()
     {
+        QFETCH(QString, form);
+        QFETCH(QString, target);
         QFETCH(int, k);
-        QFETCH(bool, flagged);
+        QFETCH(QString, repeat);
         Bench b;
         b.game.Credit = 100;
-        std::unique_ptr<GameWindow> w(findGame("Slot")->make(b.context, &b.menu));
+        std::unique_ptr<GameWindow> w(findGame(form)->make(b.context, &b.menu));
         w->show();
-        widget(w.get(), "Command2")->setFocus(); // BET
-        key(w.get(), Qt::Key(k), false, QEvent::KeyPress);
+        widget(w.get(), target)->setFocus();
+        quint64 time = 1000;
+        key(w.get(), Qt::Key(k), false, QEvent::KeyPress, time);
         for (int i = 0; i < 10; ++i) {
-            if (flagged) key(w.get(), Qt::Key(k), true, QEvent::KeyRelease);
-            key(w.get(), Qt::Key(k), flagged, QEvent::KeyPress);
+            time += 33;
+            if (repeat == "flagged") key(w.get(), Qt::Key(k), true, QEvent::KeyRelease, time);
+            if (repeat == "X pairs") key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, time);
+            key(w.get(), Qt::Key(k), repeat == "flagged", QEvent::KeyPress, time);
         }
-        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease);
+        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, ++time);
         QCOMPARE(b.game.Credit, 99);
-        key(w.get(), Qt::Key(k)); // a second keystroke stakes again
+        key(w.get(), Qt::Key(k), false, QEvent::KeyPress, ++time); // pressed again at once
+        key(w.get(), Qt::Key(k), false, QEvent::KeyRelease, ++time);
         QCOMPARE(b.game.Credit, 98);
+        key(w.get(), Qt::Key(k)); // and as Qt Test sends it, with no time
+        QCOMPARE(b.game.Credit, 97);
     }
 
     // A window speaks through a notification in a status line, which a screen reader reads as

@@ -5,6 +5,7 @@
 
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
+#include "shell/records.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
 
@@ -246,6 +247,56 @@ std::vector<std::pair<int, int>> runs(const std::vector<int> &columns, int gap)
     return out;
 }
 
+// The contrast of two colours as WCAG 2 measures it: (L1 + 0.05) / (L2 + 0.05) of their relative
+// luminances, the lighter over the darker.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus ring of a focused push button, measured in the middle of each of its sides on the
+// window as drawn with the button focused (on) and not (off): whether it is ui::FocusRingWidth
+// window pixels wide inside its white halo, and its least contrast with the colours beside it,
+// outside (the halo) and inside (the face), and with what the same pixels show unfocused.
+struct Ring
+{
+    bool wide = true;
+    double beside = 21, change = 21;
+};
+Ring measureRing(const QImage &on, const QImage &off, const QRect &button)
+{
+    const qreal ratio = on.devicePixelRatio();
+    const auto screen = [ratio](int v) { return int(std::lround(v * ratio)); };
+    const int halo = screen(ui::FocusRingHalo), width = screen(ui::FocusRingWidth);
+    const QRect b(screen(button.left()), screen(button.top()), screen(button.width()),
+                  screen(button.height()));
+    Ring ring;
+    // Each side from the ring's outer edge inwards: its first pixel, the step inwards.
+    const QPoint sides[][2] = {{{b.left() + halo, b.center().y()}, {1, 0}},
+                               {{b.right() - halo, b.center().y()}, {-1, 0}},
+                               {{b.center().x(), b.top() + halo}, {0, 1}},
+                               {{b.center().x(), b.bottom() - halo}, {0, -1}}};
+    for (const auto &[edge, in] : sides) {
+        const QRgb colour = on.pixel(edge);
+        for (int i = 0; i < width; ++i) {
+            const QPoint p = edge + in * i;
+            ring.wide = ring.wide && on.pixel(p) == colour;
+            ring.change = std::min(ring.change, contrast(colour, off.pixel(p)));
+        }
+        ring.beside = std::min({ring.beside, contrast(colour, on.pixel(edge + in * width)),
+                                contrast(colour, on.pixel(edge - in))});
+    }
+    return ring;
+}
+
 } // namespace
 
 class TestLook : public QObject
@@ -460,6 +511,55 @@ private slots:
             QVERIFY2(side({r.left(), my}, {1, 0}), qPrintable(box->objectName() + " left"));
             QVERIFY2(side({r.right(), my}, {-1, 0}), qPrintable(box->objectName() + " right"));
         }
+    }
+
+    // A focused push button, in every window (the menu, Help, About, the records and each game),
+    // shows a ring two window pixels wide inside its edge, at 3:1 at least against the colours
+    // beside it, outside and inside, and against what the same pixels show without the focus
+    // (this case runs again at 2, tst_look_2x). The least figures are printed.
+    void focusRingStandsOut()
+    {
+        Bench bench;
+        bench.game.Credit = 100;
+        GameMain menu(bench.context);
+        menu.show();
+        std::vector<QWidget *> windows{&menu};
+        menu.openHelp();
+        menu.openAbout();
+        for (const char *name : {"Help", "about"})
+            windows.push_back(menu.findChild<QWidget *>(name));
+        for (const GameEntry &g : gameTable())
+            windows.push_back(g.make(bench.context, &bench.menu));
+        windows.push_back(nullptr); // the records, opened last: they block the others
+        Ring least;
+        QString leastBeside, leastChange;
+        for (QWidget *w : windows) {
+            if (!w) w = menu.openRecords();
+            w->show();
+            w->activateWindow();
+            QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+            for (QPushButton *b : w->findChildren<QPushButton *>()) {
+                if (b->window() != w || !b->isVisible() || !b->isEnabled()) continue;
+                b->setFocus(Qt::TabFocusReason);
+                QVERIFY2(b->hasFocus(), qPrintable(w->objectName() + ' ' + b->objectName()));
+                const QImage on = w->grab().toImage();
+                b->clearFocus();
+                const QImage off = w->grab().toImage();
+                const Ring r = measureRing(on, off, QRect(b->mapTo(w, QPoint(0, 0)), b->size()));
+                const QString where = w->objectName() + ' ' + b->objectName();
+                QVERIFY2(r.wide, qPrintable(where + " has no ring two pixels wide"));
+                if (r.beside < least.beside) least.beside = r.beside, leastBeside = where;
+                if (r.change < least.change) least.change = r.change, leastChange = where;
+            }
+        }
+        qInfo("focus ring at %gx: least contrast %.2f:1 with the colours beside it (%s), %.2f:1 "
+              "with the same pixels unfocused (%s)",
+              menu.devicePixelRatioF(), least.beside, qPrintable(leastBeside), least.change,
+              qPrintable(leastChange));
+        QVERIFY2(least.beside >= 3, qPrintable(leastBeside));
+        QVERIFY2(least.change >= 3, qPrintable(leastChange));
+        for (QWidget *w : windows)
+            if (qobject_cast<GameWindow *>(w)) delete w;
     }
 
     // Edges, lines and shapes scale with the screen: on a screen of any number of its pixels to

@@ -17,12 +17,14 @@
 #include "shell/records.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -92,8 +94,12 @@ void spinSlot(Bench &b, GameMain &menu, int stakes, std::array<int, 3> rows)
 
 QString cell(QWidget *records, const char *column, const QString &form)
 {
+    static const QStringList columns{"Game", "Plays",  "Staked", "Paid",
+                                     "Net",  "Return", "Odds",   "Best"};
     const int row = int(forms().indexOf(form));
-    return text(records, ui::indexed(QLatin1String(column), row < 0 ? int(forms().size()) : row));
+    return widget<QTableWidget>(records, "Table")
+        ->item(row < 0 ? int(forms().size()) : row, int(columns.indexOf(column)))
+        ->text();
 }
 
 // Drops the effective user to nobody for a scope, so that a file without read permission cannot
@@ -596,6 +602,106 @@ private slots:
         QTest::keySequence(&menu, GameMain::recordsKey());
         records = menu.findChild<RecordsWindow *>("Records");
         QVERIFY(records && records->isVisible());
+    }
+
+    // A screen reader reads the records as a table: each figure with its game (the row's
+    // heading) and its column's heading. The window opens with the focus on the first figure,
+    // the arrow keys move from figure to figure, and Escape closes the window.
+    void readAsATable()
+    {
+        Bench b;
+        b.game.Credit = 100;
+        b.game.Record.load(recordPath(b), forms(), QDate::currentDate());
+        GameMain menu(b.context);
+        menu.show();
+        spinSlot(b, menu, 2, {9, 4, 9}); // 400
+        QPointer<RecordsWindow> records = menu.openRecords();
+        records->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), records->windowHandle());
+        auto *table = widget<QTableWidget>(records, "Table");
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->currentColumn(), 0);
+
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(table);
+        QCOMPARE(a->role(), QAccessible::Table);
+        QAccessibleTableInterface *t = a->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), int(forms().size()) + 1);
+        QCOMPARE(t->columnCount(), 8);
+        struct Read
+        {
+            int row, column;
+            QString text, rowHeading, columnHeading;
+        };
+        const int slot = int(forms().indexOf("Slot")), total = int(forms().size());
+        const Read reads[] = {
+            {slot, 0, "スロット", "スロット", "ゲーム"}, {slot, 1, "1", "スロット", "回数"},
+            {slot, 4, "+398", "スロット", "損益"},       {slot, 6, "1.19", "スロット", "公表値"},
+            {total, 7, "400", "合計", "最高配当"},
+        };
+        for (const Read &r : reads) {
+            QAccessibleInterface *c = t->cellAt(r.row, r.column);
+            QVERIFY(c && c->tableCellInterface());
+            QCOMPARE(c->text(QAccessible::Name), r.text);
+            const auto headings = [](const QList<QAccessibleInterface *> &cells) {
+                QStringList out;
+                for (QAccessibleInterface *h : cells)
+                    out << h->text(QAccessible::Name);
+                return out;
+            };
+            QCOMPARE(headings(c->tableCellInterface()->rowHeaderCells()),
+                     QStringList{r.rowHeading});
+            QCOMPARE(headings(c->tableCellInterface()->columnHeaderCells()),
+                     QStringList{r.columnHeading});
+        }
+
+        // The arrow keys: Right to the plays, Down to the next game.
+        for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down}) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(table, &press);
+        }
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 1);
+
+        QTest::keyClick(table, Qt::Key_Escape);
+        flushDeletes();
+        QVERIFY(!records);
+    }
+
+    // The records window and its question fit the screens of a laptop at the scales desktops
+    // give them, with a window manager's frame (a title bar and borders, which it draws unscaled):
+    // 1280 x 720 at 1.5 and 1280 x 1024 at 2.
+    void fitTheScreen_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1.5x on 1280 x 720") << 1.5 << QSize(1280, 720);
+        QTest::newRow("2x on 1280 x 1024") << 2.0 << QSize(1280, 1024);
+    }
+    void fitTheScreen()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, screen);
+        const QSize frame(2 * 12, 48); // borders and a title bar, as thick as metacity draws them
+        Bench b;
+        b.game.Credit = 100;
+        GameMain menu(b.context);
+        menu.show();
+        RecordsWindow *records = menu.openRecords();
+        click(records, "Reset");
+        auto *question = records->findChild<QMessageBox *>("ResetConfirm");
+        QVERIFY(question && question->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(records), static_cast<QWidget *>(question)}) {
+            const QSize shown = (QSizeF(w->size()) * scale).toSize() + frame;
+            QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(w->objectName())
+                                    .arg(shown.width())
+                                    .arg(shown.height())));
+        }
+        question->reject();
+        flushDeletes();
     }
 
     // "Reset records" asks first; only a yes clears the records, and never the balance.

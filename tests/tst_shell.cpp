@@ -7,6 +7,7 @@
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -222,6 +223,81 @@ private slots:
         QVERIFY(!help->isVisible());
     }
 
+    // Help scrolls from the keyboard, whichever of its controls has the focus: the arrow keys by
+    // a small step, PageUp and PageDown by a large one, Home and End to the ends; and Tab brings
+    // each control it reaches into view, whole.
+    void helpScrollsFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("Close") << "Command1";
+        QTest::newRow("a topic") << "Label2";
+    }
+    void helpScrollsFromTheKeyboard()
+    {
+        QFETCH(QString, from);
+        Started s;
+        click(s.menu(), "Command10");
+        QWidget *help = s.menu()->findChild<QWidget *>("Help");
+        help->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), help->windowHandle());
+        auto *scroll = widget<QScrollBar>(help, "VScroll1");
+        QWidget *w = widget(help, from);
+        w->setFocus();
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_Down, 100},    {Qt::Key_Down, 200}, {Qt::Key_PageDown, 700},
+            {Qt::Key_Up, 600},      {Qt::Key_End, 2640}, {Qt::Key_PageDown, 2640},
+            {Qt::Key_PageUp, 2140}, {Qt::Key_Home, 0},   {Qt::Key_Up, 0},
+        };
+        for (const auto &[k, value] : steps) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(w, &press);
+            QCOMPARE(scroll->value(), value);
+            QCOMPARE(widget(help, "Picture1")->y(), -ui::px(value));
+            QCOMPARE(QApplication::focusWidget(), w); // the keys scroll, they do not move on
+        }
+
+        // Tab round the controls and back: each one reached is seen whole.
+        QStringList reached;
+        do {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            QWidget *now = QApplication::focusWidget();
+            reached << now->objectName();
+            const QRect seen(now->mapTo(help, QPoint(0, 0)), now->size());
+            QVERIFY2(help->rect().contains(seen), qPrintable(now->objectName()));
+        } while (QApplication::focusWidget() != w && reached.size() < 20);
+        QVERIFY(reached.contains("Label15")); // the last topic, below the first view
+        QCOMPARE(reached.size(), 10);         // Close and the nine topics
+    }
+
+    // Escape closes Help, About and the records as their close buttons do.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("opener"); // the menu's button, or the CREDIT box
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Help") << "Command10"
+                              << "Help";
+        QTest::newRow("About") << "Command9"
+                               << "about";
+        QTest::newRow("records") << "Label2"
+                                 << "Records";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, window);
+        Started s;
+        click(s.menu(), opener);
+        QPointer<QWidget> w = s.menu()->findChild<QWidget *>(window);
+        QVERIFY(w && w->isVisible());
+        w->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        flushDeletes();
+        QVERIFY(!w || !w->isVisible());
+        QVERIFY(s.menu()->isVisible());
+    }
+
     void helpTopicsOpenTheirGame_data()
     {
         QTest::addColumn<QString>("topic");
@@ -345,12 +421,65 @@ private slots:
         flushDeletes();
     }
 
+    // The first keystroke after the window changes acts, though the key before it was never seen
+    // let go: a press that hides its window, or opens one that blocks it, leaves its release to
+    // no window at all.
+    void firstKeyAfterAWindowChangeActs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void firstKeyAfterAWindowChangeActs()
+    {
+        QFETCH(int, key);
+        Started s;
+        const auto press = [key](QWidget *w) {
+            w->setFocus();
+            QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        // A game left by its leave button: the menu's focused button takes the next key.
+        click(s.menu(), "Command5"); // スロット
+        QPointer<GameWindow> slot = s.menu()->currentGame();
+        QVERIFY(QTest::qWaitForWindowActive(slot));
+        press(widget(slot, "Command3")); // PLAY OUT
+        flushDeletes();
+        QVERIFY(!slot);
+        QVERIFY(QTest::qWaitForWindowActive(s.menu()));
+        auto *helpButton = widget<QPushButton>(s.menu(), "Command10");
+        helpButton->setFocus();
+        strike(helpButton, key, {}, 0);
+        QPointer<QWidget> help = s.menu()->findChild<QWidget *>("Help");
+        QVERIFY(help && help->isVisible());
+        help->close();
+        flushDeletes();
+
+        // The records opened from the CREDIT box, which they block: their Close takes it.
+        QVERIFY(QTest::qWaitForWindowActive(s.menu()));
+        press(widget(s.menu(), "Label2"));
+        QPointer<QWidget> records = s.menu()->findChild<QWidget *>("Records");
+        QVERIFY(records && records->isVisible());
+        records->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), records->windowHandle());
+        QWidget *close = widget(records, "Close");
+        close->setFocus();
+        strike(close, key, {}, 0);
+        flushDeletes();
+        QVERIFY(!records);
+    }
+
     void aboutIsSeventeenHundredTwipsHighAndCloses()
     {
         Started s;
         click(s.menu(), "Command9");
         QPointer<QWidget> about = s.menu()->findChild<QWidget *>("about");
         QVERIFY(about && about->isVisible());
+        // It opens on O K, which a screen reader reads with the title and the version.
+        QCOMPARE(about->focusWidget(), widget(about, "Command1"));
+        const QString read = QAccessible::queryAccessibleInterface(widget(about, "Command1"))
+                                 ->text(QAccessible::Description);
+        QVERIFY2(read.contains("Zelkのゲーム屋さん") && read.contains("Ver2.00"), qPrintable(read));
         QCOMPARE(about->frameGeometry().height(), ui::px(1700));
         QCOMPARE(about->width(), ui::px(3735));
         QCOMPARE(text(about, "Label1"), " Ver2.00");

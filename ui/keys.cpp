@@ -4,12 +4,17 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <limits>
 
 namespace ui {
@@ -80,10 +85,31 @@ QWidget *nearestInArray(QWidget *from, int key)
     return best;
 }
 
+// Whether the X server has the key with this code down at this moment; false where the
+// application is not on an X server. X repeats a held key as a release and a press, and through
+// them the key stays down.
+bool downAtTheServer(quint32 keycode)
+{
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || keycode == 0 || keycode > 255) return false;
+    xcb_connection_t *c = x11->connection();
+    xcb_query_keymap_reply_t *keys = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    if (!keys) return false;
+    const bool down = keys->keys[keycode / 8] & (1u << (keycode % 8));
+    std::free(keys);
+    return down;
+}
+
 class KeyFilter : public QObject
 {
 public:
     using QObject::QObject;
+
+    // The key events of a window that goes or loses the focus may reach no window at all (a
+    // window hidden by the press itself, or one that another window's modality blocks): what
+    // was held there is forgotten, so that the next press in the new window acts.
+    void forgetHeld() { held_.clear(); }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -94,7 +120,7 @@ public:
             return keyRelease(o, static_cast<QKeyEvent *>(e));
         case QEvent::ApplicationDeactivate:
             // A key let go in another application's window was never seen let go.
-            held_.clear();
+            forgetHeld();
             return false;
         case QEvent::FocusIn:
             // Qt shows a button's focus only after the keyboard moved it; the player who clicked
@@ -123,8 +149,7 @@ private:
         // The event as the focused widget receives it; not again as it goes on to the parents.
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->window()->focusWidget() != w) return false;
-        // A key pressed again before it was let go is the key repeat, flagged or not.
-        const bool repeat = key->isAutoRepeat() || held_.contains(key->key());
+        const bool repeat = isRepeat(key);
         if (!key->isAutoRepeat()) held_.insert(key->key());
         if (isAction(key->key()) && plain(key)) {
             if (isClickable(w)) {
@@ -132,10 +157,14 @@ private:
                 return true;
             }
             if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-                if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select)
-                    return repeat; // the button clicks once, when the key is let go
-                auto *push = qobject_cast<QPushButton *>(w);
-                if (!push || push->autoDefault() || push->isDefault()) return false;
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    // A dialog's buttons take Return from Qt, once a keystroke.
+                    auto *push = qobject_cast<QPushButton *>(w);
+                    if (!push) return false;
+                    if (push->autoDefault() || push->isDefault()) return repeat;
+                }
+                // The button acts on the press, as a clickable does: a release cannot be told
+                // from the first half of a repeat when it comes.
                 if (!repeat && button->isEnabled()) button->click();
                 return true;
             }
@@ -166,17 +195,43 @@ private:
 
     bool keyRelease(QObject *o, QKeyEvent *key)
     {
-        // Let go wherever the focus went meanwhile.
-        if (!key->isAutoRepeat()) held_.remove(key->key());
+        // Let go wherever the focus went meanwhile; or not let go at all, the first half of X's
+        // repeat, which a screen reader's bridge passes on without its time or its flag.
+        if (!key->isAutoRepeat()) {
+            if (downAtTheServer(key->nativeScanCode())) {
+                held_.insert(key->key());
+            } else {
+                held_.remove(key->key());
+                released_.insert(key->key(), key->timestamp());
+            }
+        }
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->window()->focusWidget() != w) return false;
         if (!isAction(key->key()) || !plain(key)) return false;
-        // The release of a repeat would click a button again; a clickable acted on the press.
+        // Buttons and clickables acted on the press; Qt's button would click again here.
         if (isClickable(w)) return true;
-        return key->isAutoRepeat() && qobject_cast<QAbstractButton *>(w);
+        if (auto *push = qobject_cast<QPushButton *>(w);
+            push && (push->autoDefault() || push->isDefault()) &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return false;
+        return qobject_cast<QAbstractButton *>(w) != nullptr;
     }
 
+    // A press is the key repeat when it comes flagged (Wayland, and X when Qt saw the pair
+    // whole), while the key was never seen let go (repeats sent as presses alone, and X's pairs:
+    // their release leaves the key down at the server), or with the very timestamp of the key's
+    // last release: X repeats a held key as a release and a press made at the same moment, which
+    // Qt flags only when both have arrived together. Events without a time (0) are never taken
+    // for a pair.
+    bool isRepeat(const QKeyEvent *key) const
+    {
+        if (key->isAutoRepeat() || held_.contains(key->key())) return true;
+        const auto released = released_.constFind(key->key());
+        return key->timestamp() != 0 && released != released_.cend() &&
+               *released == key->timestamp();
+    }
     QSet<int> held_;
+    QHash<int, quint64> released_; // the time each key was last let go
 };
 
 } // namespace
@@ -188,6 +243,9 @@ void installKeyboard()
     if (filter || !app) return;
     filter = new KeyFilter(app);
     app->installEventFilter(filter);
+    if (auto *gui = qobject_cast<QGuiApplication *>(app))
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter,
+                         [f = filter.data()] { f->forgetHeld(); });
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <algorithm>
@@ -104,16 +105,78 @@ QColor markColour(const QColor &under)
     return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-// The mark of a selected box: a right triangle in the top-left corner just inside its edge, in
-// rows of whole pixels so that it is as crisp at every scale as the edge beside it.
-void paintSelectedMark(QWidget *w, const QRect &inside)
+// The mark of a selected box, drawn in the mark colour in whole pixels of the screen, never
+// touching what the box shows (content: its text's ink, or the widgets it holds):
+// - a bar two pixels of the window thick along the bottom of the box, a pixel above its edge
+//   (on it where the content comes nearer), under the content with a pixel to spare, across the
+//   box (the widgets it holds) but for a little at each end: where boxes stand in a grid, the
+//   bars of all stand in one line;
+// - where there is not that room, a right triangle in the top-left corner just inside the edge,
+//   its sides three tenths of the box's, smaller where the content comes nearer.
+void paintSelectedMark(QWidget *w, const QRect &inside, const QRectF &content, bool holds = false)
 {
-    if (!isSelected(w)) return;
-    const int size = std::max(3, std::min(inside.width(), inside.height()) / 6);
+    if (!isSelected(w) || inside.isEmpty()) return;
+    // In pixels of the screen: rows and columns from the top left of the widget.
+    const qreal ratio = w->devicePixelRatioF();
+    const auto screen = [ratio](qreal v) { return int(std::lround(v * ratio)); };
+    const int bar = screen(2), spare = 1, top = screen(inside.top()),
+              bottom = screen(inside.top() + inside.height());
     QPainter p(w);
-    const QColor c = markColour(w->palette().color(QPalette::Window));
+    const auto fill = [&](qreal x, int row, qreal width, int rows) {
+        p.fillRect(QRectF(x, row / ratio, width, rows / ratio),
+                   markColour(w->palette().color(QPalette::Window)));
+    };
+    const int below = content.isEmpty() ? top : int(std::ceil(content.bottom() * ratio)) + spare;
+    for (const int barTop : {bottom - screen(1) - bar, bottom - bar})
+        if (barTop >= below) {
+            const QRect across = holds ? content.toAlignedRect() & inside : inside;
+            const int end = std::min(2, across.width() / 8);
+            fill(across.left() + end, barTop, across.width() - 2 * end, bar);
+            return;
+        }
+    // The rows of the triangle: row i from the corner is size - i pixels long.
+    const QRectF clear =
+        content.adjusted(-spare / ratio, -spare / ratio, spare / ratio, spare / ratio);
+    const auto touches = [&](int size) {
+        for (int row = 0; row < size; ++row)
+            if (clear.intersects(
+                    QRectF(inside.left(), (top + row) / ratio, (size - row) / ratio, 1 / ratio)))
+                return true;
+        return false;
+    };
+    int size = screen(std::max(3, std::min(inside.width(), inside.height()) * 3 / 10));
+    while (size > screen(3) && touches(size))
+        --size;
     for (int row = 0; row < size; ++row)
-        p.fillRect(inside.left(), inside.top() + row, size - row, 1, c);
+        fill(inside.left(), top + row, (size - row) / ratio, 1);
+}
+
+// Where a text drawn in w as drawText draws it leaves its ink: the pixels of the screen inked to
+// a quarter at least, measured on a picture of w, in w's pixels.
+QRectF drawnInk(const QWidget *w, const QFont &font, const QRectF &room, int flags,
+                const QString &text)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    QImage image((QSizeF(w->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    drawText(p, room, flags | Qt::TextDontClip, text);
+    p.end();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 64) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {};
+    return {left / ratio, top / ratio, (right - left + 1) / ratio, (bottom - top + 1) / ratio};
 }
 
 void makeClickable(QWidget *w)
@@ -297,6 +360,14 @@ namespace {
 class TextStyle : public QProxyStyle
 {
 public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *p,
+                     const QWidget *w) const override
+    {
+        QProxyStyle::drawControl(element, option, p, w);
+        // Over the button's own edge, which the ring replaces.
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            paintFocusRing(*p, option->rect);
+    }
     void drawItemText(QPainter *p, const QRect &rect, int flags, const QPalette &pal, bool enabled,
                       const QString &text, QPalette::ColorRole role) const override
     {
@@ -311,6 +382,22 @@ public:
 };
 
 } // namespace
+
+void paintFocusRing(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const auto frame = [&p](const QRect &f, int w, const QColor &c) {
+        p.fillRect(f.left(), f.top(), f.width(), w, c);
+        p.fillRect(f.left(), f.bottom() - w + 1, f.width(), w, c);
+        p.fillRect(f.left(), f.top() + w, w, f.height() - 2 * w, c);
+        p.fillRect(f.right() - w + 1, f.top() + w, w, f.height() - 2 * w, c);
+    };
+    frame(r, FocusRingHalo, Qt::white);
+    frame(r.adjusted(FocusRingHalo, FocusRingHalo, -FocusRingHalo, -FocusRingHalo), FocusRingWidth,
+          Qt::black);
+    p.restore();
+}
 
 QStyle *textStyle()
 {
@@ -386,8 +473,23 @@ void Label::paintEvent(QPaintEvent *e)
 {
     paintText(e);
     paintSunkenEdge(this);
-    paintSelectedMark(this, contentsRect());
+    paintSelectedMark(this, contentsRect(), isSelected(this) ? ink() : QRectF());
     paintFocusFrame(this);
+}
+
+QRectF Label::ink() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ink_.text != drawn_.text || ink_.font != drawn_.font || ink_.room != drawn_.room ||
+        ink_.flags != textFlags() || ink_.ratio != ratio || ink_.size != size())
+        ink_ = {drawn_.text,
+                drawn_.font,
+                drawn_.room,
+                textFlags(),
+                ratio,
+                size(),
+                drawnInk(this, drawn_.font, drawn_.room, textFlags(), drawn_.text)};
+    return ink_.ink;
 }
 
 void Label::paintText(QPaintEvent *e)
@@ -494,7 +596,12 @@ void Picture::paintEvent(QPaintEvent *e)
         else
             painter.drawPixmap(inside.topLeft(), picture_);
     }
-    paintSelectedMark(this, contentsRect());
+    // What the box holds: the widgets shown in it.
+    QRect held;
+    for (const QObject *o : children())
+        if (const auto *c = qobject_cast<const QWidget *>(o); c && !c->isHidden())
+            held |= c->geometry();
+    paintSelectedMark(this, contentsRect(), QRectF(held), true);
     paintFocusFrame(this);
 }
 

@@ -54,8 +54,14 @@ int leastLegiblePixels(const QFont &font);
 void drawText(QPainter &p, const QRectF &room, int flags, const QString &text);
 // How far right drawText draws a bold text again with this font on this painter (0: not at all).
 qreal boldRedraw(const QPainter &p, const QFont &font);
-// The application's style, drawing the buttons' captions by drawText.
+// The application's style, drawing the buttons' captions by drawText and a focused push button
+// with the focus ring over its edge.
 QStyle *textStyle();
+// The focus ring: a black frame FocusRingWidth pixels of the window wide at every scale inside a
+// white one FocusRingHalo wide, both just inside r, so that the black stands out whatever lies
+// around it (on a button, the white takes the place of the button's outline).
+void paintFocusRing(QPainter &p, const QRect &r);
+constexpr int FocusRingWidth = 2, FocusRingHalo = 1;
 
 // Gives a label or picture box the classic two-pixel sunken edge: dark grey and near-black at
 // the top and left, white and light grey at the bottom and right, so that it reads as closed on
@@ -70,9 +76,10 @@ bool isClickable(const QObject *w);
 void click(QObject *w);
 
 // A choice that stays made (a marked cell, a lit lamp, a card with a bet) is shown as selected:
-// a screen reader hears the state and its changes, and a label, picture or shape draws a small
-// mark (a dark or light corner of a box, a dot in a shape's middle) so that its colour is never
-// the only cue. A widget that was never set is not selectable.
+// a screen reader hears the state and its changes, and a label, picture or shape draws a mark
+// (a dark or light bar along the bottom of a box, clear of its text or the widgets it holds; a
+// dot in a shape's middle) so that its colour is never the only cue. A widget that was never
+// set is not selectable.
 void setSelected(QWidget *w, bool on);
 bool isSelectable(const QObject *w);
 bool isSelected(const QObject *w);
@@ -122,6 +129,8 @@ protected:
 private:
     void paintText(QPaintEvent *e);
     int textFlags() const;
+    // Where the text as last drawn has its ink (the selected mark keeps clear of it).
+    QRectF ink() const;
     bool pressed_ = false;
     Drawn drawn_;
     struct Fitted
@@ -132,6 +141,16 @@ private:
         int flags = 0;
         TextFit fit;
     } fitted_;
+    mutable struct Ink
+    {
+        QString text;
+        QFont font;
+        QRectF room;
+        int flags = 0;
+        qreal ratio = 0;
+        QSize size;
+        QRectF ink;
+    } ink_;
 };
 
 // Picture box: a container with a background colour and a picture drawn unscaled at its top left.
