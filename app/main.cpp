@@ -6,6 +6,7 @@
 #include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
+#include "ui/speaker.h"
 
 #include <QApplication>
 
@@ -70,7 +71,9 @@ int main(int argc, char *argv[])
 
     ui::RealScheduler clock;
     ui::SystemRandom random;
-    Arcade arcade(clock, random);
+    ui::QtSpeaker speaker;
+    Arcade arcade(clock, random, speaker);
     if (!arcade.start(QCoreApplication::applicationDirPath())) return 0;
+    speaker.prepareSoon(); // the audio system once the menu is drawn
     return app.exec();
 }

@@ -109,14 +109,14 @@ bool GameWindow::stake(int amount, const QWidget *stakeBox)
 
 void GameWindow::pay(std::int64_t payout, Showing showing)
 {
-    settle(payout);
+    settle(payout, showing.purchase);
     if (showing.credit) showCredit();
     if (showing.win != Showing::Win::AsIs)
         showWin(showing.win == Showing::Win::Payout ? payout : 0);
     if (showing.save) saveCredit();
 }
 
-void GameWindow::settle(std::int64_t payout)
+void GameWindow::settle(std::int64_t payout, bool purchase)
 {
     const std::int64_t before = game().Credit;
     game().add(payout);
@@ -126,6 +126,7 @@ void GameWindow::settle(std::int64_t payout)
     h.amount = paid;
     h.staked = std::exchange(staked_, 0);
     h.credit = game().Credit;
+    h.purchase = purchase;
     tell(h);
 }
 

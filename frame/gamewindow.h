@@ -68,6 +68,7 @@ protected:
         Win win = Win::Payout; // the WIN box after the settlement: the payout, "0", or as it was
         bool credit = true;    // false: the game shows the new balance later (Kabu's next deal)
         bool save = true;      // false: the game saved the balance already (Premium's price)
+        bool purchase = false; // a price paid for what is bought, not a play won or lost
     };
     // Pay: settles a play. Every play that ends, whatever it pays, passes here once: the payout
     // is added to Credit (computed wide; Credit stops at its 32-bit limit), the play is counted
@@ -122,7 +123,7 @@ protected:
 
 private:
     // Adds the payout, counts the play in the records and tells the settlement.
-    void settle(std::int64_t payout);
+    void settle(std::int64_t payout, bool purchase);
     // A heading in its colour over a bordered, right-aligned number box read by its heading.
     QLabel *headedBox(const QString &caption, const QColor &colour, const QString &heading,
                       ui::Rect headingRect, const QString &box, ui::Rect boxRect, double points);

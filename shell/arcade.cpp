@@ -54,8 +54,10 @@ QString lockMessage(const SingleCopy::Result &r)
 
 } // namespace
 
-Arcade::Arcade(ui::Scheduler &clock, ui::Random &random) : context_{clock, random, game_, stage_}
+Arcade::Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker)
+    : sound_(speaker), context_{clock, random, game_, stage_}
 {
+    stage_.add(&sound_);
     stage_.add(&announcer_);
 }
 
@@ -89,6 +91,8 @@ bool Arcade::start(const QString &programDir)
     // instead of letting each game opened add to memory up to Qt's 10 MiB.
     QPixmapCache::setCacheLimit(PixmapCacheKb);
     ui::installKeyboard();
+    sound_.restore();
+    sound_.installSwitch(stage_);
     menu_->show();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "shell/savenotice.h"
 #include "store/singlecopy.h"
 #include "ui/announce.h"
+#include "ui/sound.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -35,7 +36,8 @@ public:
     // The pixmap cache's size in KiB while the arcade runs.
     static constexpr int PixmapCacheKb = 512;
 
-    Arcade(ui::Scheduler &clock, ui::Random &random);
+    // What is heard goes to `speaker` (the program's is Qt Multimedia's, a test's a fake).
+    Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker);
     ~Arcade();
 
     // Forms IniPath for the program's directory and takes the single-copy lock. When another copy
@@ -46,12 +48,14 @@ public:
 
     Game_C &game() { return game_; }
     ui::Stage &stage() { return stage_; }
+    ui::SoundPresenter &sound() { return sound_; }
     GameMain *menu() const { return menu_.get(); }
     SaveNotice &saveNotice() { return notice_; }
 
 private:
     Game_C game_;
     ui::Stage stage_;
+    ui::SoundPresenter sound_;
     ui::Announcer announcer_;
     Context context_;
     SaveNotice notice_;

@@ -25,7 +25,7 @@ WINDOWS = [
     ("おまけ", "Premium", "Close", {"piece 12": 1, "piece *": 16}),
     ("かぶ", "Oicyo Kabu", "PLAY OUT", {}),
     ("ドッグレース", "Dog Race", "PLAY OUT", {}),
-    ("マーク", "Mark", "PLAY OUT", {"heart": 3}),
+    ("マーク", "Mark", "PLAY OUT", {"choice 1: heart": 1, "choice 3: heart": 1}),
     ("HELP", "Help", "Close", {}),
     ("Ver情報", "About", "O K", {}),
 ]
@@ -153,7 +153,7 @@ def listen_to_a_bet(menu):
     )
     press(button(menu, "ビンゴ"))
     w = wait_for("window 'BINGO'", lambda: window("BINGO"))
-    press(button(w, "A"))
+    press(button(w, "bet on card A"))
 
     def selected():
         return True if ("object:state-changed:checked", "card A", 1) in heard else None

@@ -36,7 +36,9 @@ run() {
     pid=$!
     status=0
     /usr/bin/python3 "$2" "$1/ZelkGame.ini" "${@:3}" || status=$?
-    kill $pid $reader $launcher 2>/dev/null || true
+    # Orca ends on SIGTERM only once its main loop turns again.
+    [ -z "$reader" ] || kill -9 $reader 2>/dev/null || true
+    kill $pid $launcher 2>/dev/null || true
     wait $pid $reader 2>/dev/null || true
     exit $status
   ' session "$work" "$here/keyboard_round.py" "$@"

@@ -18,6 +18,14 @@ Bench::Bench()
     stage.add(&told);
 }
 
+std::vector<ui::Sound> RecordingSpeaker::sounds() const
+{
+    std::vector<ui::Sound> s;
+    for (const Played &p : played)
+        s.push_back(p.sound);
+    return s;
+}
+
 std::vector<ui::Happening> Recording::of(std::initializer_list<ui::Happening::Kind> kinds) const
 {
     std::vector<ui::Happening> out;

@@ -5,6 +5,7 @@
 #include "frame/gamewindow.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
+#include "ui/sound.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,24 @@ struct Recording : ui::Presenter
     std::vector<ui::Happening> of(std::initializer_list<ui::Happening::Kind> kinds = {}) const;
     void clear() { told.clear(); }
     std::vector<ui::Happening> told;
+};
+
+// A speaker that keeps what it was given to play, with the virtual time of each.
+struct RecordingSpeaker : ui::Speaker
+{
+    explicit RecordingSpeaker(const ui::VirtualScheduler *clock = nullptr) : clock(clock) {}
+    void play(ui::Sound sound) override
+    {
+        played.push_back({sound, clock ? clock->now().count() : 0});
+    }
+    struct Played
+    {
+        ui::Sound sound;
+        long long ms;
+    };
+    std::vector<ui::Sound> sounds() const;
+    const ui::VirtualScheduler *clock;
+    std::vector<Played> played;
 };
 
 // What a window test needs: a virtual clock, scripted chance, a credit store whose settings file

@@ -457,11 +457,12 @@ struct Table
     QPointer<GameWindow> window;
     int moment = 0; // recorded moments passed
 
-    // `also`: a presentation that sees what the window tells from its opening on.
-    explicit Table(const Scenario &s, ui::Presenter *also = nullptr)
+    // `also`: presentations that see what the window tells from its opening on.
+    explicit Table(const Scenario &s, std::initializer_list<ui::Presenter *> also = {})
     {
         Bench &b = *bench;
-        if (also) b.stage.add(also);
+        for (ui::Presenter *p : also)
+            b.stage.add(p);
         b.game.Credit = StartBalance;
         b.game.SaveCredit();
         if (s.prepare) s.prepare(b);
@@ -519,6 +520,7 @@ struct Reference
     int stakesWithoutBox = 0;        // stakes told without the box that shows them
     QStringList focusFaults;         // moments when the focus was nowhere or could not act
     QString focusAtEnd;
+    std::vector<RecordingSpeaker::Played> heard; // the sounds, each at its moment
 };
 
 const Reference &referenceOf(const Scenario &s)
@@ -528,8 +530,11 @@ const Reference &referenceOf(const Scenario &s)
     if (it != done.end()) return it->second;
     Reference r;
     ui::Announcer speech{std::chrono::milliseconds(0)};
-    Table t(s, &speech);
+    RecordingSpeaker speaker; // on the bench's clock once there is one: the stakes come at 0
+    ui::SoundPresenter sound{speaker};
+    Table t(s, {&speech, &sound});
     Bench &b = *t.bench;
+    speaker.clock = &b.clock;
     r.started = b.clock.now().count();
     r.runningAtStart = t.window->busy();
     const auto watchWin = [&] {
@@ -564,6 +569,8 @@ const Reference &referenceOf(const Scenario &s)
     r.result = ui::StatusLine::of(t.window)->lastResult();
     if (const QWidget *focus = t.window->focusWidget()) r.focusAtEnd = focus->objectName();
     b.stage.remove(&speech);
+    b.stage.remove(&sound);
+    r.heard = speaker.played;
     t.window->leave();
     r.outcome = outcomeOf(b);
     return done.emplace(s.name, std::move(r)).first->second;
@@ -689,6 +696,62 @@ private slots:
         }
         QVERIFY2(r.focusFaults.isEmpty(), qPrintable(r.focusFaults.join("; ")));
         QCOMPARE(r.focusAtEnd, focus);
+    }
+
+    // What each play sounds like: a coin for every stake, the sounds of what it shows in the order
+    // shown (the animation steps left out here), and for its settlement a win as grand as the
+    // payout is against the stake, or a loss; a purchase neither. The sounds come with the
+    // happenings, so the pauses the reference play checks stay those of the play.
+    void heardAsItHappens_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<QString>("heard"); // the sounds but the steps, each once, first first
+        const std::map<QString, QString> heard{
+            {"slot jackpot", "coin start stop win-big"},
+            {"roulette stop on 4", "coin start win"},
+            {"roulette stop on 0", "coin start lose"},
+            {"treasure find", "coin start gold"},
+            {"treasure empty chest", "coin start empty lose"},
+            {"treasure empty after a find", "coin start gold empty lose"},
+            {"treasure second find", "coin start gold"},
+            {"dice win", "coin start win-big"},
+            {"dice loss", "coin start lose"},
+            {"kabu dealer draws", "deal turn coin start win-small"},
+            {"kabu dealer stands", "deal turn coin start lose"},
+            {"kabu dealer takes all", "deal turn coin start lose"},
+            {"kabu three of a kind", "deal turn coin start win"},
+            {"mark win on the third card", "coin start turn win-big"},
+            {"mark loss", "coin start turn lose"},
+            {"dog race", "coin start finish win-small"},
+            {"premium purchase", "coin reveal"},
+            {"premium completion", "coin reveal complete"},
+            {"bingo", "coin start call reach line win-small"},
+        };
+        for (const Scenario &s : allScenarios())
+            QTest::newRow(qPrintable(s.name)) << s.name << heard.at(s.name);
+    }
+    void heardAsItHappens()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(QString, heard);
+        using ui::Sound;
+        const Scenario &s = scenarioNamed(scenario);
+        const Reference &r = referenceOf(s);
+        QStringList names;
+        int coins = 0;
+        for (const RecordingSpeaker::Played &p : r.heard) {
+            if (p.sound == Sound::Coin) ++coins;
+            if (p.sound == Sound::Tick || p.sound == Sound::Lamp || p.sound == Sound::Rattle ||
+                p.sound == Sound::Stride)
+                continue;
+            const QString name = QLatin1String(ui::fileName(p.sound));
+            if (!names.contains(name)) names << name;
+        }
+        QCOMPARE(names.join(' '), heard);
+        int stakes = 0;
+        for (const ui::Happening &h : r.told)
+            stakes += h.kind == ui::Happening::Kind::Stake;
+        QCOMPARE(coins, stakes);
     }
 
     void closeAtEveryMoment_data()

@@ -29,7 +29,8 @@ struct Started
     ui::VirtualScheduler clock;
     ui::ScriptedRandom random;
     QTemporaryDir dir;
-    Arcade arcade{clock, random};
+    RecordingSpeaker speaker{&clock};
+    Arcade arcade{clock, random, speaker};
     bool ok = arcade.start(dir.path());
     GameMain *menu() const { return arcade.menu(); }
     QByteArray fileText() const
@@ -516,7 +517,8 @@ private slots:
         {
             ui::VirtualScheduler clock;
             ui::ScriptedRandom random;
-            Arcade second(clock, random);
+            RecordingSpeaker speaker;
+            Arcade second(clock, random, speaker);
             MessageWatch watch;
             watch.arm();
             QVERIFY(!second.start(dir.path()));
@@ -537,7 +539,8 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("ZelkGame.ini.lock")));
         ui::VirtualScheduler clock;
         ui::ScriptedRandom random;
-        Arcade next(clock, random);
+        RecordingSpeaker speaker;
+        Arcade next(clock, random, speaker);
         QVERIFY(next.start(dir.path()));
         QCOMPARE(next.game().Credit, 200);
     }
@@ -551,7 +554,8 @@ private slots:
         QVERIFY(QDir().mkpath(lock));
         ui::VirtualScheduler clock;
         ui::ScriptedRandom random;
-        Arcade arcade(clock, random);
+        RecordingSpeaker speaker;
+        Arcade arcade(clock, random, speaker);
         MessageWatch watch;
         watch.arm();
         QVERIFY(!arcade.start(dir.path()));
@@ -659,7 +663,8 @@ private slots:
         }
         ui::VirtualScheduler clock;
         ui::ScriptedRandom random;
-        Arcade arcade(clock, random);
+        RecordingSpeaker speaker;
+        Arcade arcade(clock, random, speaker);
         QVERIFY(arcade.start(dir.path()));
         QMessageBox *box = arcade.saveNotice().box();
         QVERIFY(box && box->isVisible());

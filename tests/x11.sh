@@ -3,12 +3,13 @@
 # server and a window manager, windows and their frames, clicks at the windows' own places (given
 # in twips relative to a window's client area), counted checks and the settings file $ini.
 
-# start_x [XVFB-OPTION...]: starts Xvfb on a free display and exports DISPLAY.
+# start_x [XVFB-OPTION...]: starts Xvfb on a free display and exports DISPLAY. The server does
+# not reset when its last client leaves: a program started right then would find no display.
 start_x() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }

@@ -772,4 +772,19 @@ Your credits stay as they are.</translation>
         <translation>No result yet</translation>
     </message>
 </context>
+<context>
+    <name>ui::SoundPresenter</name>
+    <message>
+        <source>sound off</source>
+        <translation>sound off</translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>sound on</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
+</context>
 </TS>

@@ -771,4 +771,19 @@
         <translation>まだ結果はありません</translation>
     </message>
 </context>
+<context>
+    <name>ui::SoundPresenter</name>
+    <message>
+        <source>sound off</source>
+        <translation>サウンド オフ</translation>
+    </message>
+    <message>
+        <source>sound on</source>
+        <translation>サウンド オン</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>サウンド</translation>
+    </message>
+</context>
 </TS>

@@ -48,6 +48,8 @@ struct Happening
     std::int64_t amount = 0;
     std::int64_t staked = 0;
     std::int64_t credit = 0;
+    // A settlement of a price paid for what is bought: neither won nor lost.
+    bool purchase = false;
 
     // Steps of an animation: many a second, never anything to read.
     bool isStep() const

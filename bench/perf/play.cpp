@@ -11,6 +11,8 @@
 // real_ms: from the START click to the end of the play as a player sees it; target_ms: the
 // length the game's timings give; virtual_ms: the length of the pauses that ran, as the virtual
 // clock would show it; cpu_pct: CPU time of the whole process over real_ms, in % of one core.
+// With PERF_SOUND=1 the plays are heard through Qt Multimedia as in the program; otherwise the
+// sounds go nowhere.
 // The cycle prints after each round
 //   round R rss_kb=.. heap_kb=.. widgets=.. windows=..
 #include "games/dice/dicerules.h"
@@ -25,6 +27,7 @@
 #include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
+#include "ui/speaker.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
@@ -275,8 +278,15 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     MeteredScheduler clock;
     ui::SystemRandom random;
-    Arcade arcade(clock, random);
+    struct Silent : ui::Speaker
+    {
+        void play(ui::Sound) override {}
+    } silent;
+    ui::QtSpeaker heard;
+    const bool sound = qEnvironmentVariableIntValue("PERF_SOUND") == 1;
+    Arcade arcade(clock, random, sound ? static_cast<ui::Speaker &>(heard) : silent);
     if (!arcade.start(dir.path())) die("the arcade did not start");
+    if (sound) heard.prepareSoon();
     arcade.game().Credit = 1'000'000; // enough for every stake
     GameMain &menu = *arcade.menu();
     if (!waitPainted(&menu)) die("the menu was not painted");

@@ -141,6 +141,7 @@ void Kabu::CARD_START()
     }
     for (int h = 1; h <= 4; ++h)
         Picture14[h]->show();
+    tell(ui::Happening::Kind::Deal);
 
     Command5->setEnabled(true);
     for (int h = 1; h <= 3; ++h) {

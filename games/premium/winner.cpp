@@ -133,7 +133,7 @@ void Winner::Command2_Click()
     Command3->setEnabled(true);
     // The purchase is the play, counted as it is paid: it pays nothing back (the piece, and the
     // bonus picture, is its return). The price is saved before the selection runs.
-    pay(0);
+    pay(0, {.purchase = true});
     for (auto *number : Label1) {
         number->show();
         number->setForeColor(Black);

@@ -70,6 +70,7 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     hint.image("Image6", {120, 120, 480, 480}).picture("treasure/info").decoration();
     Label8 = hint.label("Label8", {720, 240, 2655, 255}).text(tr("START又はBETを押してください。"));
     Command6 = hint.button("Command6", {1200, 600, 975, 375}, tr("Ｏ Ｋ"));
+    Command6->setAccessibleDescription(Label8->text());
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
@@ -164,10 +165,13 @@ ui::Play Takara::findGold(int index)
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     setCode(index, treasure::FoundCode);
-    // The question is read with its buttons: the focus goes to Yes as the question is spoken.
+    // The question is read with its buttons: the focus goes to Yes, which a screen reader reads
+    // with the question as its description, in one breath.
+    const QString question = Label6->text() + QLatin1Char(' ') + Label7->text();
+    Command4->setAccessibleDescription(question);
+    Command5->setAccessibleDescription(question);
     Picture2->show();
     enter(State::Question);
-    tell(ui::Happening::Kind::Notice, Label6->text() + QLatin1Char(' ') + Label7->text(), Picture2);
 }
 
 ui::Play Takara::findEmpty(int index)
@@ -231,7 +235,6 @@ void Takara::Form_Click()
     if (state_ != State::Staked) return;
     Picture3->show();
     enter(State::Hint);
-    tell(ui::Happening::Kind::Notice, Label8->text(), Picture3);
 }
 
 // Ｏ Ｋ: closes the hint.

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound: what each happening sounds like, the mute (its key and its entry in every window's
+// context menu, remembered per user), the sound files as the program carries them, and the
+// speaker's silence where there is no sound server.
+#include "games/slot/slot.h"
+#include "shell/about.h"
+#include "shell/arcade.h"
+#include "shell/gamemain.h"
+#include "testing.h"
+#include "ui/speaker.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <cmath>
+
+using ui::Happening;
+using ui::Sound;
+using Kind = ui::Happening::Kind;
+
+Q_DECLARE_METATYPE(ui::Happening)
+
+namespace {
+
+Happening settlement(std::int64_t amount, std::int64_t staked, bool purchase = false)
+{
+    Happening h{Kind::Settle, {}, {}};
+    h.amount = amount;
+    h.staked = staked;
+    h.purchase = purchase;
+    return h;
+}
+
+// The context menu a right click on `w` opens, closed again by the caller.
+QMenu *contextMenuOf(QWidget *w)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w, &e);
+    return w->window()->findChild<QMenu *>();
+}
+
+// A WAV file's 16-bit mono samples, scaled to [-1, 1), and its rate.
+struct Wave
+{
+    std::vector<double> samples;
+    int rate = 0;
+    double seconds() const { return double(samples.size()) / rate; }
+    double peakDb() const
+    {
+        double top = 0;
+        for (double v : samples)
+            top = std::max(top, std::abs(v));
+        return 20 * std::log10(top);
+    }
+    double rmsDb() const
+    {
+        double sum = 0;
+        for (double v : samples)
+            sum += v * v;
+        return 10 * std::log10(sum / samples.size());
+    }
+};
+
+Wave readWave(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = f.readAll();
+    Wave w;
+    // RIFF, then chunks: "fmt " (PCM, 1 channel, 16 bits) and "data".
+    if (!data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") return {};
+    for (qsizetype at = 12; at + 8 <= data.size();) {
+        const QByteArray id = data.mid(at, 4);
+        const auto size = qFromLittleEndian<quint32>(data.constData() + at + 4);
+        const char *body = data.constData() + at + 8;
+        if (id == "fmt ") {
+            if (qFromLittleEndian<quint16>(body) != 1 || qFromLittleEndian<quint16>(body + 2) != 1 ||
+                qFromLittleEndian<quint16>(body + 14) != 16)
+                return {};
+            w.rate = int(qFromLittleEndian<quint32>(body + 4));
+        } else if (id == "data") {
+            for (quint32 i = 0; i + 1 < size; i += 2)
+                w.samples.push_back(qFromLittleEndian<qint16>(body + i) / 32768.0);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return w;
+}
+
+} // namespace
+
+class SoundTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The mute is kept in the per-user settings: a test's own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName("Zelk");
+        QCoreApplication::setApplicationName("tst_sound");
+    }
+    void init() { QSettings().clear(); }
+
+    // The settlement's sound: a loss, or a win grander as the payout is against the stake; a
+    // purchase is neither.
+    void settlementSound_data()
+    {
+        QTest::addColumn<Happening>("settle");
+        QTest::addColumn<int>("sound"); // -1: none
+        QTest::newRow("nothing back") << settlement(0, 3) << int(Sound::Lose);
+        QTest::newRow("part of the stake back") << settlement(1, 3) << int(Sound::WinSmall);
+        QTest::newRow("twice the stake") << settlement(6, 3) << int(Sound::WinSmall);
+        QTest::newRow("just over twice") << settlement(7, 3) << int(Sound::Win);
+        QTest::newRow("ten times") << settlement(30, 3) << int(Sound::Win);
+        QTest::newRow("over ten times") << settlement(31, 3) << int(Sound::WinBig);
+        QTest::newRow("a purchase") << settlement(0, 50, true) << -1;
+    }
+    void settlementSound()
+    {
+        QFETCH(Happening, settle);
+        QFETCH(int, sound);
+        const auto got = ui::soundOf(settle);
+        QCOMPARE(got ? int(*got) : -1, sound);
+    }
+
+    // Every sound the program can play is compiled in, level-matched and short: no clipping,
+    // the loudest peak about -3 dBFS, a win or a loss at most 6 dB louder than the coin, a coin
+    // under 0.2 s, nothing over 2 s.
+    void soundFiles()
+    {
+        const Wave coin = readWave(":/assets/sounds/coin.wav");
+        QVERIFY(!coin.samples.empty());
+        QVERIFY2(coin.seconds() < 0.2, qPrintable(QString::number(coin.seconds())));
+        double loudest = -100;
+        for (int i = 0; i < ui::SoundCount; ++i) {
+            const QString name = QLatin1String(ui::fileName(Sound(i)));
+            const Wave w = readWave(":/assets/sounds/" + name + ".wav");
+            QVERIFY2(!w.samples.empty(), qPrintable(name));
+            QVERIFY2(w.seconds() <= 2.0, qPrintable(name));
+            QVERIFY2(w.peakDb() <= -2.9, qPrintable(name + ": " + QString::number(w.peakDb())));
+            loudest = std::max(loudest, w.peakDb());
+            if (name.startsWith("win") || name == "lose")
+                QVERIFY2(w.rmsDb() - coin.rmsDb() <= 6.0,
+                         qPrintable(name + ": " + QString::number(w.rmsDb() - coin.rmsDb())));
+        }
+        QVERIFY2(loudest > -3.5, qPrintable(QString::number(loudest)));
+    }
+
+    // The mute, in a game window: its key, the notice a screen reader hears, nothing played while
+    // muted, and the choice remembered by the next start.
+    void muteKey()
+    {
+        Bench b;
+        RecordingSpeaker speaker;
+        ui::SoundPresenter sound{speaker};
+        b.stage.add(&sound);
+        sound.restore();
+        QVERIFY(!sound.muted()); // sound on at the first start
+        sound.installSwitch(b.stage);
+        auto *w = b.open<Slot>();
+        QApplication::setActiveWindow(w);
+        b.game.Credit = 10;
+        QTest::keyClick(w, ui::SoundPresenter::MuteKey);
+        QVERIFY(sound.muted());
+        QCOMPARE(b.told.told.back().kind, Kind::Notice);
+        QCOMPARE(b.told.told.back().text, QString("sound off"));
+        QTest::mouseClick(widget<QAbstractButton>(w, "Command2"), Qt::LeftButton); // BET
+        QCOMPARE(b.game.Credit, 9);
+        QVERIFY(speaker.played.empty());
+        ui::SoundPresenter next{speaker};
+        next.restore();
+        QVERIFY(next.muted());
+        // Held down, the key acts once.
+        QTest::keyPress(w, ui::SoundPresenter::MuteKey);
+        QKeyEvent repeat(QEvent::KeyPress, ui::SoundPresenter::MuteKey, Qt::NoModifier, QString("m"),
+                         true);
+        QApplication::sendEvent(w, &repeat);
+        QTest::keyRelease(w, ui::SoundPresenter::MuteKey);
+        QVERIFY(!sound.muted());
+        QTest::mouseClick(widget<QAbstractButton>(w, "Command2"), Qt::LeftButton);
+        QStringList heard;
+        for (Sound s : speaker.sounds())
+            heard << QLatin1String(ui::fileName(s));
+        QCOMPARE(heard, QStringList{"coin"});
+        w->leave();
+        flushDeletes();
+    }
+
+    // The context menu of every kind of window holds one checkable entry that switches the sound.
+    void contextMenuEntry()
+    {
+        ui::VirtualScheduler clock;
+        ui::ScriptedRandom random;
+        QTemporaryDir dir;
+        RecordingSpeaker speaker;
+        Arcade arcade(clock, random, speaker);
+        QVERIFY(arcade.start(dir.path()));
+        about window(arcade.menu());
+        window.show();
+        for (QWidget *w : {static_cast<QWidget *>(arcade.menu()), static_cast<QWidget *>(&window)}) {
+            QMenu *menu = contextMenuOf(w);
+            QVERIFY2(menu && menu->isVisible(), qPrintable(w->objectName()));
+            const QList<QAction *> actions = menu->actions();
+            QCOMPARE(actions.size(), 1);
+            QAction *entry = actions.front();
+            QCOMPARE(entry->text(), QString("サウンド"));
+            QVERIFY(entry->isCheckable());
+            const bool wasMuted = arcade.sound().muted();
+            QCOMPARE(entry->isChecked(), !wasMuted);
+            entry->trigger();
+            QCOMPARE(arcade.sound().muted(), !wasMuted);
+            menu->close();
+            flushDeletes();
+            QVERIFY(!w->findChild<QMenu *>());
+        }
+    }
+
+    // Without a sound server the speaker plays nothing and says nothing.
+    void silentWithoutServer()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
+        QStringList said;
+        static QStringList *sink = nullptr;
+        sink = &said;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &c, const QString &m) {
+                sink->append(QLatin1String(c.category) + ": " + m);
+            });
+        {
+            ui::QtSpeaker speaker;
+            for (int i = 0; i < ui::SoundCount; ++i)
+                speaker.play(Sound(i));
+            QTest::qWait(200);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+    }
+};
+
+QTEST_MAIN(SoundTest)
+#include "tst_sound.moc"

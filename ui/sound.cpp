@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSettings>
+
+namespace ui {
+
+namespace {
+
+constexpr const char *MutedKey = "sound/muted";
+
+// A play that paid back at most this many times its stake is a small win; up to Grand times, a
+// win; more, a big one.
+constexpr std::int64_t Modest = 2, Grand = 10;
+
+Sound settlementSound(const Happening &h)
+{
+    if (h.amount <= 0) return Sound::Lose;
+    if (h.amount <= Modest * h.staked) return Sound::WinSmall;
+    if (h.amount <= Grand * h.staked) return Sound::Win;
+    return Sound::WinBig;
+}
+
+} // namespace
+
+const char *fileName(Sound sound)
+{
+    static constexpr const char *names[SoundCount] = {
+        "coin",  "start", "tick",  "lamp",  "stop",   "rattle", "stride",
+        "deal",  "turn",  "call",  "reach", "line",   "gold",   "empty",
+        "finish", "reveal", "complete", "win-small", "win", "win-big", "lose"};
+    return names[int(sound)];
+}
+
+std::optional<Sound> soundOf(const Happening &h)
+{
+    using K = Happening::Kind;
+    switch (h.kind) {
+    case K::Stake: return Sound::Coin;
+    case K::Start: return Sound::Start;
+    case K::Reel:
+    case K::Pick: return Sound::Tick;
+    case K::ReelStop: return Sound::Stop;
+    case K::Lamp: return Sound::Lamp;
+    case K::Dice: return Sound::Rattle;
+    case K::Deal: return Sound::Deal;
+    case K::Turn: return Sound::Turn;
+    case K::Call: return Sound::Call;
+    case K::Reach: return Sound::Reach;
+    case K::Line: return Sound::Line;
+    case K::Gold: return Sound::Gold;
+    case K::Empty: return Sound::Empty;
+    case K::Stride: return Sound::Stride;
+    case K::Finish: return Sound::Finish;
+    case K::Reveal: return Sound::Reveal;
+    case K::Complete: return Sound::Complete;
+    case K::Settle:
+        if (h.purchase) return std::nullopt;
+        return settlementSound(h);
+    case K::Outcome:
+    case K::Notice:
+    case K::Repeat: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+SoundPresenter::SoundPresenter(Speaker &speaker) : speaker_(speaker) {}
+
+void SoundPresenter::present(QWidget *, const Happening &happening)
+{
+    if (muted_) return;
+    if (const auto sound = soundOf(happening)) speaker_.play(*sound);
+}
+
+void SoundPresenter::restore()
+{
+    muted_ = QSettings().value(QLatin1String(MutedKey), false).toBool();
+}
+
+void SoundPresenter::setMuted(bool muted, QWidget *window)
+{
+    muted_ = muted;
+    QSettings().setValue(QLatin1String(MutedKey), muted);
+    if (stage_ && window)
+        stage_->tell(window,
+                     {Happening::Kind::Notice, muted ? tr("sound off") : tr("sound on"), {}});
+}
+
+void SoundPresenter::installSwitch(Stage &stage)
+{
+    stage_ = &stage;
+    qApp->installEventFilter(this);
+}
+
+void SoundPresenter::addEntry(QMenu *menu, QWidget *window)
+{
+    QAction *entry = menu->addAction(tr("サウンド"));
+    entry->setObjectName(QStringLiteral("Sound"));
+    entry->setCheckable(true);
+    entry->setChecked(!muted_);
+    entry->setShortcut(QKeySequence(MuteKey));
+    connect(entry, &QAction::toggled, this,
+            [this, window = QPointer<QWidget>(window)](bool on) { setMuted(!on, window); });
+}
+
+bool SoundPresenter::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ContextMenu) return false;
+    auto *w = qobject_cast<QWidget *>(o);
+    // Taken where it is first delivered (the focus widget, the widget under the pointer), so it
+    // does not go on to the parents.
+    if (!w) return false;
+    QWidget *window = w->window();
+    // A menu of its own (the context menu itself) and Qt's message boxes keep their keys.
+    if (qobject_cast<QMenu *>(window)) return false;
+    if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (key->key() != MuteKey || key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (!key->isAutoRepeat()) setMuted(!muted_, window);
+        return true;
+    }
+    auto *menu = new QMenu(window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addEntry(menu, window);
+    menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+    return true;
+}
+
+} // namespace ui

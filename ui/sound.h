@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "happening.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QMenu;
+
+namespace ui {
+
+// The arcade's sounds, one file each in assets/sounds (made by tools/make-sounds.py).
+enum class Sound {
+    Coin,     // a stake
+    Start,    // START, a throw, a deal, a race begun
+    Tick,     // a reel or the pick moved on
+    Lamp,     // the roulette's lamp moved on
+    Stop,     // a reel came to rest
+    Rattle,   // the dice tumbling
+    Stride,   // the dogs moved on
+    Deal,     // a card dealt face down
+    Turn,     // a card turned
+    Call,     // a bingo number drawn
+    Reach,    // a bingo card one number short
+    Line,     // a bingo line
+    Gold,     // a chest on gold
+    Empty,    // an empty chest
+    Finish,   // the race over
+    Reveal,   // a piece of the picture shown
+    Complete, // the whole picture shown
+    WinSmall, // a play that paid back at most twice its stake
+    Win,      // ... up to ten times
+    WinBig,   // ... more
+    Lose,     // a play that paid nothing
+};
+inline constexpr int SoundCount = int(Sound::Lose) + 1;
+
+// The file's name, without its folder and ".wav".
+const char *fileName(Sound sound);
+// The sound of what happens; none for what is only read (an outcome's words, a notice) and for
+// the settlement of a purchase.
+std::optional<Sound> soundOf(const Happening &happening);
+
+// Plays sounds: the arcade's speaker is Qt Multimedia's (ui/speaker.h), a test's records them.
+class Speaker
+{
+public:
+    virtual ~Speaker() = default;
+    virtual void play(Sound sound) = 0;
+};
+
+// The presentation of what happens as sound, with the player's mute. The sound is on at the
+// first start; the mute is kept per user (QSettings), not in the settings file of the balance.
+class SoundPresenter : public QObject, public Presenter
+{
+    Q_OBJECT
+public:
+    // The mute's key in every window, and the entry of every window's context menu.
+    static constexpr Qt::Key MuteKey = Qt::Key_M;
+
+    explicit SoundPresenter(Speaker &speaker);
+    void present(QWidget *window, const Happening &happening) override;
+
+    bool muted() const { return muted_; }
+    // Mutes or unmutes, remembers it and tells it in `window` (heard through the stage's other
+    // presentations, the screen reader's).
+    void setMuted(bool muted, QWidget *window = nullptr);
+    // Reads the remembered mute.
+    void restore();
+    // Offers the mute in every window of the application: MuteKey, and a checkable entry in a
+    // context menu (right click, the Menu key).
+    void installSwitch(Stage &stage);
+    // The context menu's entry, for `window`.
+    void addEntry(QMenu *menu, QWidget *window);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    Speaker &speaker_;
+    Stage *stage_ = nullptr;
+    bool muted_ = false;
+};
+
+} // namespace ui
