@@ -78,6 +78,13 @@ Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
         if (QLatin1String(t.name) == QLatin1String("Label14")) text.fore(ui::rgb(255, 0, 0));
         ui::fitParagraph(text.get()); // an English line has descenders below the box's edge
     }
+    // The keys that work in every window, under the topics.
+    auto keys = in.label("Label22", {240, 6240, 7935, 375})
+                    .text(tr("キー：Ｒ＝最後の結果をもう一度読み上げる　Ｍ＝音のオン／オフ（右クリ"
+                             "ックのメニューにも）"))
+                    .font(9)
+                    .wrap();
+    ui::fitParagraph(keys.get());
     ui::onClick(findChild<QPushButton *>("Command1"), [this] { close_(); });
     // The keys that scroll reach the list from whichever of its controls has the focus.
     for (QWidget *w : panel->findChildren<QWidget *>())

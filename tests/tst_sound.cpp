@@ -8,13 +8,13 @@
 #include "shell/gamemain.h"
 #include "testing.h"
 #include "ui/speaker.h"
+#include "ui/wave.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -43,52 +43,25 @@ QMenu *contextMenuOf(QWidget *w)
     return w->window()->findChild<QMenu *>();
 }
 
-// A WAV file's 16-bit mono samples, scaled to [-1, 1), and its rate.
-struct Wave
+// A sound file's length and levels, as compiled into the program.
+struct Levels
 {
-    std::vector<double> samples;
-    int rate = 0;
-    double seconds() const { return double(samples.size()) / rate; }
-    double peakDb() const
-    {
-        double top = 0;
-        for (double v : samples)
-            top = std::max(top, std::abs(v));
-        return 20 * std::log10(top);
-    }
-    double rmsDb() const
-    {
-        double sum = 0;
-        for (double v : samples)
-            sum += v * v;
-        return 10 * std::log10(sum / samples.size());
-    }
+    double seconds = 0, peakDb = -100, rmsDb = -100;
 };
 
-Wave readWave(const QString &path)
+Levels levelsOf(const QString &name)
 {
-    QFile f(path);
+    QFile f(":/assets/sounds/" + name + ".wav");
     if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = f.readAll();
-    Wave w;
-    // RIFF, then chunks: "fmt " (PCM, 1 channel, 16 bits) and "data".
-    if (!data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") return {};
-    for (qsizetype at = 12; at + 8 <= data.size();) {
-        const QByteArray id = data.mid(at, 4);
-        const auto size = qFromLittleEndian<quint32>(data.constData() + at + 4);
-        const char *body = data.constData() + at + 8;
-        if (id == "fmt ") {
-            if (qFromLittleEndian<quint16>(body) != 1 || qFromLittleEndian<quint16>(body + 2) != 1 ||
-                qFromLittleEndian<quint16>(body + 14) != 16)
-                return {};
-            w.rate = int(qFromLittleEndian<quint32>(body + 4));
-        } else if (id == "data") {
-            for (quint32 i = 0; i + 1 < size; i += 2)
-                w.samples.push_back(qFromLittleEndian<qint16>(body + i) / 32768.0);
-        }
-        at += 8 + size + (size & 1);
+    const ui::Wave w = ui::readWave(f.readAll());
+    if (w.samples.empty()) return {};
+    double top = 0, sum = 0;
+    for (std::int16_t v : w.samples) {
+        top = std::max(top, std::abs(v / 32768.0));
+        sum += (v / 32768.0) * (v / 32768.0);
     }
-    return w;
+    return {double(w.samples.size()) / w.rate, 20 * std::log10(top),
+            10 * std::log10(sum / w.samples.size())};
 }
 
 } // namespace
@@ -133,20 +106,18 @@ private slots:
     // under 0.2 s, nothing over 2 s.
     void soundFiles()
     {
-        const Wave coin = readWave(":/assets/sounds/coin.wav");
-        QVERIFY(!coin.samples.empty());
-        QVERIFY2(coin.seconds() < 0.2, qPrintable(QString::number(coin.seconds())));
+        const Levels coin = levelsOf("coin");
+        QVERIFY2(coin.seconds > 0 && coin.seconds < 0.2, qPrintable(QString::number(coin.seconds)));
         double loudest = -100;
         for (int i = 0; i < ui::SoundCount; ++i) {
             const QString name = QLatin1String(ui::fileName(Sound(i)));
-            const Wave w = readWave(":/assets/sounds/" + name + ".wav");
-            QVERIFY2(!w.samples.empty(), qPrintable(name));
-            QVERIFY2(w.seconds() <= 2.0, qPrintable(name));
-            QVERIFY2(w.peakDb() <= -2.9, qPrintable(name + ": " + QString::number(w.peakDb())));
-            loudest = std::max(loudest, w.peakDb());
+            const Levels w = levelsOf(name);
+            QVERIFY2(w.seconds > 0 && w.seconds <= 2.0, qPrintable(name));
+            QVERIFY2(w.peakDb <= -2.9, qPrintable(name + ": " + QString::number(w.peakDb)));
+            loudest = std::max(loudest, w.peakDb);
             if (name.startsWith("win") || name == "lose")
-                QVERIFY2(w.rmsDb() - coin.rmsDb() <= 6.0,
-                         qPrintable(name + ": " + QString::number(w.rmsDb() - coin.rmsDb())));
+                QVERIFY2(w.rmsDb - coin.rmsDb <= 6.0,
+                         qPrintable(name + ": " + QString::number(w.rmsDb - coin.rmsDb)));
         }
         QVERIFY2(loudest > -3.5, qPrintable(QString::number(loudest)));
     }
@@ -177,8 +148,8 @@ private slots:
         QVERIFY(next.muted());
         // Held down, the key acts once.
         QTest::keyPress(w, ui::SoundPresenter::MuteKey);
-        QKeyEvent repeat(QEvent::KeyPress, ui::SoundPresenter::MuteKey, Qt::NoModifier, QString("m"),
-                         true);
+        QKeyEvent repeat(QEvent::KeyPress, ui::SoundPresenter::MuteKey, Qt::NoModifier,
+                         QString("m"), true);
         QApplication::sendEvent(w, &repeat);
         QTest::keyRelease(w, ui::SoundPresenter::MuteKey);
         QVERIFY(!sound.muted());
@@ -202,7 +173,8 @@ private slots:
         QVERIFY(arcade.start(dir.path()));
         about window(arcade.menu());
         window.show();
-        for (QWidget *w : {static_cast<QWidget *>(arcade.menu()), static_cast<QWidget *>(&window)}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(arcade.menu()), static_cast<QWidget *>(&window)}) {
             QMenu *menu = contextMenuOf(w);
             QVERIFY2(menu && menu->isVisible(), qPrintable(w->objectName()));
             const QList<QAction *> actions = menu->actions();

@@ -370,6 +370,10 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <source>１回  5０ＢＥＴでピースを購入でき、全部の絵が揃ったらおまけの絵が出てきます。</source>
         <translation>Buy a piece for 50 BET a time; when every piece is in place, a bonus picture appears.</translation>
     </message>
+    <message>
+        <source>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</source>
+        <translation>Keys: R says the last result again; M turns the sound on or off (also in the right-click menu).</translation>
+    </message>
 </context>
 <context>
     <name>Kabu</name>

@@ -369,6 +369,10 @@
         <source>１回  5０ＢＥＴでピースを購入でき、全部の絵が揃ったらおまけの絵が出てきます。</source>
         <translation>１回  5０ＢＥＴでピースを購入でき、全部の絵が揃ったらおまけの絵が出てきます。</translation>
     </message>
+    <message>
+        <source>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</source>
+        <translation>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</translation>
+    </message>
 </context>
 <context>
     <name>Kabu</name>

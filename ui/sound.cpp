@@ -31,9 +31,9 @@ Sound settlementSound(const Happening &h)
 const char *fileName(Sound sound)
 {
     static constexpr const char *names[SoundCount] = {
-        "coin",  "start", "tick",  "lamp",  "stop",   "rattle", "stride",
-        "deal",  "turn",  "call",  "reach", "line",   "gold",   "empty",
-        "finish", "reveal", "complete", "win-small", "win", "win-big", "lose"};
+        "coin",   "start",  "tick",     "lamp",      "stop", "rattle",  "stride",
+        "deal",   "turn",   "call",     "reach",     "line", "gold",    "empty",
+        "finish", "reveal", "complete", "win-small", "win",  "win-big", "lose"};
     return names[int(sound)];
 }
 
@@ -41,30 +41,48 @@ std::optional<Sound> soundOf(const Happening &h)
 {
     using K = Happening::Kind;
     switch (h.kind) {
-    case K::Stake: return Sound::Coin;
-    case K::Start: return Sound::Start;
+    case K::Stake:
+        return Sound::Coin;
+    case K::Start:
+        return Sound::Start;
     case K::Reel:
-    case K::Pick: return Sound::Tick;
-    case K::ReelStop: return Sound::Stop;
-    case K::Lamp: return Sound::Lamp;
-    case K::Dice: return Sound::Rattle;
-    case K::Deal: return Sound::Deal;
-    case K::Turn: return Sound::Turn;
-    case K::Call: return Sound::Call;
-    case K::Reach: return Sound::Reach;
-    case K::Line: return Sound::Line;
-    case K::Gold: return Sound::Gold;
-    case K::Empty: return Sound::Empty;
-    case K::Stride: return Sound::Stride;
-    case K::Finish: return Sound::Finish;
-    case K::Reveal: return Sound::Reveal;
-    case K::Complete: return Sound::Complete;
+    case K::Pick:
+        return Sound::Tick;
+    case K::ReelStop:
+        return Sound::Stop;
+    case K::Lamp:
+        return Sound::Lamp;
+    case K::Dice:
+        return Sound::Rattle;
+    case K::Deal:
+        return Sound::Deal;
+    case K::Turn:
+        return Sound::Turn;
+    case K::Call:
+        return Sound::Call;
+    case K::Reach:
+        return Sound::Reach;
+    case K::Line:
+        return Sound::Line;
+    case K::Gold:
+        return Sound::Gold;
+    case K::Empty:
+        return Sound::Empty;
+    case K::Stride:
+        return Sound::Stride;
+    case K::Finish:
+        return Sound::Finish;
+    case K::Reveal:
+        return Sound::Reveal;
+    case K::Complete:
+        return Sound::Complete;
     case K::Settle:
         if (h.purchase) return std::nullopt;
         return settlementSound(h);
     case K::Outcome:
     case K::Notice:
-    case K::Repeat: return std::nullopt;
+    case K::Repeat:
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -1,51 +1,208 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speaker.h"
 
+#include "wave.h"
+
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <memory>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
+// The rate the sounds are made at (tools/make-sounds.py).
+constexpr int Rate = 22050;
+// 80 ms of sound in the stream: room for the feeding timer to come late on a busy machine.
+constexpr int BufferSamples = Rate * 80 / 1000;
+// How often the stream is topped up while it runs.
+constexpr int FeedMs = 10;
+// Every sound is heard this long after it was asked for: it is placed in the stream where the
+// stream will be then, past whatever is already written (at most a buffer).
+constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
+// The stream stops after this long of silence: it runs through a session of play (a stream
+// started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
+constexpr int IdleSamples = Rate * 10;
+
+qint64 monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // What the audio system says as it looks for a sound server and a device: on a machine without
 // sound, warnings that are nothing to the player.
 void unheard(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+// The sounds now playing, added sample by sample into what the stream plays.
+class Mixer
+{
+public:
+    // Adds a sound, heard after `lead` samples of what is mixed next.
+    void add(const Wave &wave, qint64 lead)
+    {
+        voices_.push_back({&wave, -lead});
+        silent_ = 0;
+    }
+    // Whether the stream has had nothing to play for a while.
+    bool idle() const { return silent_ >= IdleSamples; }
+    void mix(qint16 *out, qint64 count)
+    {
+        silent_ = voices_.empty() ? silent_ + count : 0;
+        for (qint64 i = 0; i < count; ++i) {
+            int sum = 0;
+            for (Voice &v : voices_) {
+                if (v.at >= 0 && v.at < qint64(v.wave->samples.size()))
+                    sum += v.wave->samples[v.at];
+                ++v.at;
+            }
+            out[i] = qint16(std::clamp(sum, -32768, 32767));
+        }
+        std::erase_if(voices_,
+                      [](const Voice &v) { return v.at >= qint64(v.wave->samples.size()); });
+    }
+
+private:
+    struct Voice
+    {
+        const Wave *wave;
+        qint64 at; // the next sample; below 0 while it waits
+    };
+    std::vector<Voice> voices_;
+    qint64 silent_ = 0;
+};
+
 } // namespace
 
-QtSpeaker::QtSpeaker() = default;
-QtSpeaker::~QtSpeaker() = default;
+// The stream and its mixer, living in the speaker's thread.
+class QtSpeaker::Engine : public QObject
+{
+public:
+    void prepare()
+    {
+        if (prepared_) return;
+        prepared_ = true;
+        QAudioFormat format;
+        format.setSampleRate(Rate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        // A machine without sound stays silent: nothing is played, and nothing is said about it.
+        const QtMessageHandler passOn = qInstallMessageHandler(unheard);
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        const bool heard = !device.isNull() && device.isFormatSupported(format);
+        qInstallMessageHandler(passOn);
+        if (!heard) return;
+        for (int i = 0; i < SoundCount; ++i) {
+            QFile f(
+                QStringLiteral(":/assets/sounds/%1.wav").arg(QLatin1String(fileName(Sound(i)))));
+            if (f.open(QIODevice::ReadOnly)) waves_[i] = readWave(f.readAll());
+        }
+        sink_ = new QAudioSink(device, format, this);
+        sink_->setBufferSize(BufferSamples * 2);
+        feeder_ = new QTimer(this);
+        feeder_->setInterval(FeedMs);
+        feeder_->setTimerType(Qt::PreciseTimer);
+        connect(feeder_, &QTimer::timeout, this, [this] { feed(); });
+    }
+
+    // Plays a sound asked for at `askedMs` (monotonic).
+    void play(Sound sound, qint64 askedMs)
+    {
+        prepare();
+        const Wave &wave = waves_[int(sound)];
+        if (!sink_ || wave.samples.empty()) return;
+        if (!out_) {
+            out_ = sink_->start();
+            if (!out_) return;
+            startedMs_ = askedMs;
+            written_ = 0;
+            feeder_->start();
+        }
+        // Where the stream will be a lead after the asking, beyond what is written now.
+        const qint64 asked = (askedMs - startedMs_) * Rate / 1000;
+        mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
+        feed();
+    }
+
+    void stop()
+    {
+        if (!sink_) return;
+        feeder_->stop();
+        sink_->stop();
+        out_ = nullptr;
+    }
+
+private:
+    // Tops the stream up with what sounds now; after a second of silence stops it.
+    void feed()
+    {
+        if (mixer_.idle()) {
+            stop();
+            return;
+        }
+        const qint64 count = sink_->bytesFree() / 2;
+        if (count <= 0 || !out_) return;
+        buffer_.resize(count);
+        mixer_.mix(buffer_.data(), count);
+        written_ += out_->write(reinterpret_cast<const char *>(buffer_.data()), count * 2) / 2;
+    }
+
+    bool prepared_ = false;
+    std::array<Wave, SoundCount> waves_;
+    Mixer mixer_;
+    QAudioSink *sink_ = nullptr;
+    QIODevice *out_ = nullptr; // the stream's input while it runs
+    QTimer *feeder_ = nullptr;
+    std::vector<qint16> buffer_;
+    qint64 startedMs_ = 0; // when the stream started
+    qint64 written_ = 0;   // samples written into it since
+};
+
+QtSpeaker::QtSpeaker() : engine_(new Engine), report_(qEnvironmentVariable("ARCADE_REPORT_SOUNDS"))
+{
+    thread_.setObjectName(QStringLiteral("speaker"));
+    engine_->moveToThread(&thread_);
+    connect(&thread_, &QThread::finished, engine_, &QObject::deleteLater);
+    thread_.start();
+}
+
+QtSpeaker::~QtSpeaker()
+{
+    QMetaObject::invokeMethod(
+        engine_, [e = engine_] { e->stop(); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+}
 
 void QtSpeaker::prepareSoon()
 {
-    QTimer::singleShot(0, this, [this] { prepare(); });
-}
-
-void QtSpeaker::prepare()
-{
-    if (prepared_) return;
-    prepared_ = true;
-    // A machine without sound stays silent: no sounds are made, and nothing is said about it.
-    const QtMessageHandler passOn = qInstallMessageHandler(unheard);
-    const bool heard = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(passOn);
-    if (!heard) return;
-    for (int i = 0; i < SoundCount; ++i) {
-        auto *effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/assets/sounds/%1.wav")
-                                   .arg(QLatin1String(fileName(Sound(i))))));
-        effects_[i] = effect;
-    }
+    QTimer::singleShot(
+        0, this, [this] { QMetaObject::invokeMethod(engine_, [e = engine_] { e->prepare(); }); });
 }
 
 void QtSpeaker::play(Sound sound)
 {
-    prepare();
-    if (QSoundEffect *effect = effects_[int(sound)]) effect->play();
+    const qint64 asked = monotonicMs();
+    QMetaObject::invokeMethod(engine_, [e = engine_, sound, asked] { e->play(sound, asked); });
+    report(sound, asked);
+}
+
+void QtSpeaker::report(Sound sound, qint64 ms) const
+{
+    if (report_.isEmpty()) return;
+    QFile f(report_);
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write(QByteArray::number(ms) + ' ' + fileName(sound) + '\n');
 }
 
 } // namespace ui

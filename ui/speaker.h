@@ -4,16 +4,20 @@
 #include "sound.h"
 
 #include <QObject>
-
-#include <array>
-
-class QSoundEffect;
+#include <QString>
+#include <QThread>
 
 namespace ui {
 
-// The arcade's speaker: Qt Multimedia's sound effects, one a sound, loaded once the menu is up so
-// that start-up does not wait for the audio system. Without a sound server or an audio device it
-// is silent and says nothing.
+// The arcade's speaker: the sounds mixed into one Qt Multimedia audio stream, fed from a thread
+// of its own so that a busy window (the dice tumbling, the race) never starves it. The stream
+// runs while something sounds and stops after a second of silence, so that an idle arcade costs
+// nothing; one stream for all starts every sound at once, however short, and lets sounds
+// overlap. Every sound is heard the same short time after it is asked for, in step with what
+// the player sees. The sounds are read once the menu is up so that start-up does not wait for
+// the audio system. Without a sound server or an audio device it is silent and says nothing.
+// With ARCADE_REPORT_SOUNDS=FILE it adds a line to FILE for every sound it is asked to play,
+// "<CLOCK_MONOTONIC ms> <name>", for the test that records what is played.
 class QtSpeaker : public QObject, public Speaker
 {
     Q_OBJECT
@@ -21,13 +25,16 @@ public:
     QtSpeaker();
     ~QtSpeaker() override;
     void play(Sound sound) override;
-    // Loads the sounds soon, after the events waiting now (the first window's painting).
+    // Prepares the audio in its thread soon, after the events waiting now (the first window's
+    // painting).
     void prepareSoon();
 
 private:
-    void prepare();
-    std::array<QSoundEffect *, SoundCount> effects_{};
-    bool prepared_ = false;
+    class Engine;
+    void report(Sound sound, qint64 ms) const;
+    QThread thread_;
+    Engine *engine_;
+    QString report_;
 };
 
 } // namespace ui

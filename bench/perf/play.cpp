@@ -15,6 +15,7 @@
 // sounds go nowhere.
 // The cycle prints after each round
 //   round R rss_kb=.. heap_kb=.. widgets=.. windows=..
+#include "frame/gamewindow.h"
 #include "games/dice/dicerules.h"
 #include "games/roulette/wheel.h"
 #include "games/slot/reels.h"
@@ -22,7 +23,6 @@
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
-#include "frame/gamewindow.h"
 #include "ui/form.h"
 #include "ui/placement.h"
 #include "ui/random.h"

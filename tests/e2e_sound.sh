@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the real program plays, heard: a private PulseAudio server with a null sink whose monitor
+# is recorded (parec) while the program plays a slot spin, treasure hunts until one is won and
+# one lost, and a dice throw. The program reports each sound it starts (ARCADE_REPORT_SOUNDS);
+# tests/sound_check.py finds each in the recording at its moment, tells the win and the loss
+# apart by their shapes, and finds silence while muted. Last, a start with no sound server at
+# all: the menu comes, and nothing is said on the error output.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x11.sh"
+. "$here/pulse.sh"
+program=$1
+for tool in pulseaudio parec pactl; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+work=$(mktemp -d)
+pid='' recorder=''
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$recorder" ] || kill "$recorder" 2>/dev/null || true
+  stop_pulse
+  stop_x
+  [ -n "${KEEP:-}" ] && cp -r "$work" "$KEEP" || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$program" "$work/ZelkGame"
+ini=$work/ZelkGame.ini
+title=Zelkのゲーム屋さん
+printf '[MAIN]\r\nCREDIT=500\r\nBACK=2463\r\nMIRROR=1622\r\n' >"$ini"
+start_x
+start_wm openbox
+unset QT_QPA_PLATFORM
+# The mute is kept per user: this run's user is new, so the sound is on.
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+start_pulse "$work/pulse" || { echo "SKIP: no sound server here" >&2; exit 77; }
+
+# now: CLOCK_MONOTONIC in ms, the clock of the program's report.
+now() { python3 -c 'import time; print(int(time.monotonic() * 1000))'; }
+# Everything the sink plays, at the sounds' own rate, one channel. The recording began when its
+# first bytes came, less what they hold (2 bytes a sample, 22050 samples a second).
+parec -d arcade.monitor --format=s16le --rate=22050 --channels=1 --latency-msec=100 --raw \
+  >"$work/recording.raw" &
+recorder=$!
+for _ in $(seq 100); do
+  [ -s "$work/recording.raw" ] && break
+  sleep 0.05
+done
+size=$(stat -c %s "$work/recording.raw")
+[ "$size" -gt 0 ] || { echo "FAIL: parec recorded nothing" >&2; exit 1; }
+started=$(($(now) - size / 44))
+
+ARCADE_REPORT_SOUNDS=$work/played "$work/ZelkGame" 2>"$work/stderr" &
+pid=$!
+menu=$(find_window "$title") || exit 1
+sleep 1.5 # the sounds are loaded once the menu is up
+
+open_game() {
+  press_at "$menu" "$1" "$2" "$3" "$4"
+  game=$(find_window "$5") || { echo "FAIL: the menu did not open '$5'" >&2; exit 1; }
+  wait_hidden "$menu" 5 || true
+  sleep 0.5
+}
+leave_game() {
+  press_until_hidden "$game" "$@" || { echo "FAIL: the game did not close" >&2; exit 1; }
+  menu=$(find_window "$title" 10) || exit 1
+  sleep 0.5
+}
+# wait_file_change STATE SECONDS: waits until the settings file is no longer STATE.
+state() { cksum <"$ini"; }
+wait_file_change() {
+  for _ in $(seq $(($2 * 20))); do
+    [ "$(state)" != "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# A slot spin: a coin, START, the reels' ticks and stops, the settlement.
+open_game 1440 120 1095 495 "Slot Machine"
+press_at "$game" 3240 2280 735 375 # BET
+sleep 0.4
+before=$(state)
+press_at "$game" 3120 360 855 495 # START
+wait_file_change "$before" 10 || { echo "FAIL: the spin did not end" >&2; exit 1; }
+sleep 1
+leave_game 240 3120 1095 495 10 # PLAY OUT
+
+# Treasure hunts until one was won (gold, taken with No) and one lost (an empty chest).
+open_game 120 840 1095 495 "Treasure Hunting"
+won='' lost=''
+for hunt in $(seq 30); do
+  [ -n "$won" ] && [ -n "$lost" ] && break
+  press_at "$game" 5640 240 735 375 # BET
+  sleep 0.4
+  press_at "$game" 5280 840 975 375 # START
+  sleep 0.4
+  before=$(state)
+  press_at "$game" $((240 + 960 * (hunt % 5))) $((120 + 840 * (hunt / 5 % 5))) 675 600 # a chest
+  if wait_file_change "$before" 3; then
+    lost=1 # an empty chest settles the hunt lost
+  else
+    press_at "$game" 2640 2040 975 375 # No: the win is taken
+    wait_file_change "$before" 3 || { echo "FAIL: the win was not taken" >&2; exit 1; }
+    won=1
+  fi
+  sleep 2.5 # the table resets
+done
+[ -n "$won" ] && [ -n "$lost" ] || { echo "FAIL: no won and lost hunt in 30 tries" >&2; exit 1; }
+leave_game 5040 3720 1215 375 10 # PLAY OUT
+
+# A dice throw on field A.
+open_game 120 1560 1095 495 "Dice"
+press_at "$game" 5760 240 375 375 # A
+sleep 0.4
+before=$(state)
+press_at "$game" 7560 4560 855 375 # START
+wait_file_change "$before" 10 || { echo "FAIL: the throw did not end" >&2; exit 1; }
+sleep 1
+
+# Muted: M, then a stake, heard as nothing.
+xdotool key m
+sleep 0.5
+muted_from=$(now)
+press_at "$game" 5760 240 375 375 # A
+sleep 1
+muted_to=$(now)
+xdotool key m # the sound back on, for the next start of this user
+sleep 0.5
+kill "$recorder"
+wait "$recorder" 2>/dev/null || true
+recorder=''
+
+status=0
+python3 "$here/sound_check.py" "$work/recording.raw" "$started" "$work/played" \
+  "$here/../assets/sounds" "$((muted_from - started))" "$((muted_to - started))" || status=1
+if [ -s "$work/stderr" ]; then
+  echo "FAIL: the program said on its error output:" >&2
+  cat "$work/stderr" >&2
+  status=1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=''
+
+# No sound server at all: the menu comes and nothing is said.
+stop_pulse
+PULSE_SERVER=unix:$work/nothing "$work/ZelkGame" 2>"$work/stderr" &
+pid=$!
+if find_window "$title" >/dev/null; then
+  sleep 2 # past the loading of the sounds
+  open_game 1440 120 1095 495 "Slot Machine"
+  press_at "$game" 3240 2280 735 375 # BET: a sound that goes nowhere
+  sleep 0.5
+  if [ -s "$work/stderr" ]; then
+    echo "FAIL: without a sound server the program said:" >&2
+    cat "$work/stderr" >&2
+    status=1
+  else
+    echo "no sound server: the menu came, a stake was made, nothing on the error output"
+  fi
+else
+  echo "FAIL: no menu without a sound server" >&2
+  status=1
+fi
+exit $status
