@@ -12,7 +12,11 @@
 #                  arcade's menu and for perf_baseline's window, started in turn (perf_probe)
 #   peak memory    VmHWM half a second after that paint
 #   idle CPU       CPU time of all threads over 10 s left alone, from a second after the paint
-#   play CPU       CPU time of the process during a play on the real clock (perf_play)
+#   play CPU       CPU time of the process during a play on the real clock (perf_play); a slot
+#                  spin also heard (PERF_SOUND=1), against the same spin silent
+#
+# Where PulseAudio is installed, everything runs with a private sound server (a null sink,
+# tests/pulse.sh): the arcade starts, idles and plays with its sound on, as on a desktop.
 #   timelines      the START click to the end of the play, against the length the game's own
 #                  timings give; slot and dog race also with every core kept busy
 #   memory growth  VmRSS after opening and leaving each of the nine games ROUNDS times, against
@@ -79,7 +83,14 @@ else
   export QT_QPA_PLATFORM=offscreen
   platform=offscreen
 fi
-echo "Platform: $platform; $(nproc) cores; build $(grep -m1 CMAKE_BUILD_TYPE: "$build/CMakeCache.txt" | cut -d= -f2)"
+# A sound server of its own, and a user of its own (the sound on, as at a first start).
+export XDG_CONFIG_HOME=$work/config
+sound="no sound server"
+if . "$root/tests/pulse.sh" && start_pulse "$work/pulse" 2>>"$work/errors"; then
+  pids+=("$PULSE_PID")
+  sound="PulseAudio, null sink"
+fi
+echo "Platform: $platform; sound: $sound; $(nproc) cores; build $(grep -m1 CMAKE_BUILD_TYPE: "$build/CMakeCache.txt" | cut -d= -f2)"
 
 # field NAME < lines: the values of NAME=value, one a line.
 field() { sed -n "s/.*\b$1=\([-0-9.]*\).*/\1/p"; }
@@ -122,6 +133,8 @@ for g in roulette dice slot dograce; do
 done
 wait "${bingo[@]}"
 cat "$work"/bingo.* >>"$work/plays"
+# The slot spins again, heard: the cost of the sound.
+PERF_SOUND=1 "$play" play slot "$PLAY_REPS" 2>>"$work/errors" | sed 's/^play slot/heard slot/' >>"$work/plays"
 
 # The same slot spins and races on a busy machine: every core kept busy by a spinning shell.
 echo "Slot and dog race with every core busy..."
@@ -169,6 +182,11 @@ for g in roulette bingo dice; do
   row "CPU during a $g play (%)" "$a" "$b" "$r" "< 5 %" "$(verdict 'a < 5')"
 done
 
+a=$(grep "^heard slot " "$work/plays" | field cpu_pct | median)
+b=$(grep "^play slot " "$work/plays" | field cpu_pct | median)
+r=$(ratio "$a" "$b")
+row "CPU during a slot spin, heard (%)" "$a" "$b" "$r" "<= silent + 0.5 % of a core" "$(verdict 'a <= b + 0.5')"
+
 # Timelines: each play against its own length from the game's timings; the ratio is the median
 # of the plays' ratios (a roulette run's length depends on where it stops).
 timeline() { # PREFIX GAME LABEL TARGET-TEXT VERDICT-EXPR
@@ -205,7 +223,8 @@ echo
 printf '%-34s %12s %12s %8s %-30s %s\n' figure measured baseline ratio target result
 printf '%s\n' "${rows[@]}"
 echo
-echo "Baselines: the bare Qt window of perf_baseline for start-up, memory and CPU (its idle CPU);"
+echo "Baselines: the bare Qt window of perf_baseline for start-up, memory and CPU (its idle CPU;"
+echo "the same slot spins silent for the heard ones);"
 echo "the game's own timings for the timelines; the RSS after round 1 for the growth."
 echo "Medians of: $REPS starts, $IDLE_REPS idle periods, $PLAY_REPS plays of each game."
 if [ -n "${PERF_KEEP:-}" ]; then mkdir -p "$PERF_KEEP" && cp "$work"/*.start "$work"/*.idle "$work"/plays "$work"/cycle "$PERF_KEEP"/; fi
