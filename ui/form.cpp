@@ -189,14 +189,7 @@ ButtonRef Builder::button(const QString &name, Rect r, const QString &caption) c
 
 PictureRef Builder::pictureBox(const QString &name, Rect r) const
 {
-    auto *p = place(new Picture(parent_), name, r);
-    return PictureRef(p);
-}
-
-PictureRef Builder::image(const QString &name, Rect r) const
-{
-    auto *p = place(new Picture(parent_), name, r);
-    return PictureRef(p);
+    return PictureRef(place(new Picture(parent_), name, r));
 }
 
 ShapeRef Builder::shape(const QString &name, Rect r, Shape::Kind kind) const

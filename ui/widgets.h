@@ -253,14 +253,3 @@ void setBackground(QWidget *w, const QColor &c);
 void onClick(QObject *w, std::function<void()> fn);
 
 } // namespace ui
-
-namespace ui {
-// A draw's Canvas that writes each value as text into the Tag of element i of a control array.
-template <class Array> std::function<void(int, int)> tagsOf(const Array &array)
-{
-    std::vector<QObject *> elements(std::begin(array), std::end(array));
-    return [elements](int i, int value) {
-        if (i >= 0 && i < int(elements.size())) setTag(elements[i], QString::number(value));
-    };
-}
-} // namespace ui
