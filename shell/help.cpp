@@ -7,7 +7,6 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -16,6 +15,7 @@
 
 Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Help");
     setWindowTitle(tr("Help"));
     setWindowIcon(ui::icon("icons/Help"));
@@ -56,9 +56,8 @@ Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
                         .font(12, ui::Bold | ui::Underline).fore(ui::rgb(0, 0, 255))
                         .cursor(Qt::PointingHandCursor);
         ui::onClick(link, [this, form = QString(t.form)] {
-            hide();
+            close();
             menu_->openGame(form);
-            deleteLater();
         });
     }
     const Topic descriptions[] = {
@@ -78,7 +77,7 @@ Help::Help(GameMain *menu) : QWidget(menu, Qt::Window), menu_(menu)
         if (QLatin1String(t.name) == QLatin1String("Label14")) text.fore(ui::rgb(255, 0, 0));
         ui::fitParagraph(text.get()); // an English line has descenders below the box's edge
     }
-    ui::onClick(findChild<QPushButton *>("Command1"), [this] { close_(); });
+    ui::onClick(findChild<QPushButton *>("Command1"), [this] { close(); });
     // The keys that scroll reach the list from whichever of its controls has the focus.
     for (QWidget *w : panel->findChildren<QWidget *>())
         if (w->focusPolicy() & Qt::TabFocus) w->installEventFilter(this);
@@ -121,20 +120,8 @@ void Help::scrollIntoView(const QWidget *w)
         scroll_->setValue(ui::twips(r.bottom() + 1 + margin - height));
 }
 
-void Help::close_()
-{
-    hide();
-    deleteLater();
-}
-
 // The wheel over the text, which passes it on to its window, moves the scroll bar.
 void Help::wheelEvent(QWheelEvent *e)
 {
     QCoreApplication::sendEvent(findChild<QScrollBar *>(QStringLiteral("VScroll1")), e);
-}
-
-void Help::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    close_();
 }

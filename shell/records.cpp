@@ -7,7 +7,6 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -229,6 +228,7 @@ private:
 RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool()> idle)
     : QWidget(menu, Qt::Window), context_(context), idle_(std::move(idle))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Records");
     setWindowTitle(tr("成績"));
     setWindowIcon(ui::icon("icons/GameMain"));
@@ -280,7 +280,7 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
         form.button("Close", {WindowWidth - 1560, buttons, 1440, 495}, tr("閉じる")).font(9);
     ui::onClick(reset, [this] { askReset(); });
     ui::onClick(freshStart_, [this] { freshStart(); });
-    ui::onClick(close, [this] { close_(); });
+    ui::onClick(close, [this] { this->close(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     refresh();
@@ -368,20 +368,8 @@ void RecordsWindow::freshStart()
     emit balanceChanged();
 }
 
-void RecordsWindow::close_()
-{
-    hide();
-    deleteLater();
-}
-
 void RecordsWindow::showEvent(QShowEvent *e)
 {
     refresh();
     QWidget::showEvent(e);
-}
-
-void RecordsWindow::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    close_();
 }

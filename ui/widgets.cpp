@@ -544,15 +544,13 @@ void Label::setTransparent(bool on)
 
 void Label::mousePressEvent(QMouseEvent *e)
 {
-    pressed_ = e->button() == Qt::LeftButton;
+    click_.press(e);
     QLabel::mousePressEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(e, this);
     QLabel::mouseReleaseEvent(e);
     if (click) emit clicked();
 }
@@ -607,15 +605,13 @@ void Picture::paintEvent(QPaintEvent *e)
 
 void Picture::mousePressEvent(QMouseEvent *e)
 {
-    pressed_ = e->button() == Qt::LeftButton;
+    click_.press(e);
     QFrame::mousePressEvent(e);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click =
-        pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(e, this);
     QFrame::mouseReleaseEvent(e);
     if (click) emit clicked();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "click.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -131,7 +132,7 @@ private:
     int textFlags() const;
     // Where the text as last drawn has its ink (the selected mark keeps clear of it).
     QRectF ink() const;
-    bool pressed_ = false;
+    ClickTracker click_;
     Drawn drawn_;
     struct Fitted
     {
@@ -177,7 +178,7 @@ protected:
 private:
     QPixmap picture_;
     bool stretch_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Shape: rectangle, rounded rectangle or circle with a border colour and a solid fill.

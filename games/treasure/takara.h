@@ -3,6 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/treasure/hunt.h"
+#include "ui/click.h"
 
 #include <array>
 #include <cstdint>
@@ -75,5 +76,5 @@ private:
     std::int64_t stake_ = 0; // shown in the bet box
     std::int64_t win_ = 0;   // shown in the WIN box while a find stands
     treasure::State state_ = treasure::State::Idle;
-    bool formPressed_ = false;
+    ui::ClickTracker formClick_;
 };
