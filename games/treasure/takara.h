@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 #include "games/treasure/hunt.h"
 #include "ui/click.h"
 
@@ -19,6 +20,8 @@ class Takara : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Takara(Context &context, QWidget *opener);
     ~Takara() override;
