@@ -76,6 +76,35 @@ private slots:
                                 .arg(room.height())));
     }
 
+    // A text too wide for its box is drawn narrower, down to 70 % of its face's width, and only
+    // past that smaller: in a box of any width, a text drawn smaller would not fit one pixel
+    // larger at 70 %.
+    void narrowerBeforeSmaller()
+    {
+        const QFont given = ui::font(12);
+        const QString text = "1234567890";
+        const int flags = Qt::AlignLeft | Qt::AlignTop;
+        const int own = QFontInfo(given).pixelSize();
+        const int natural = qCeil(QFontMetricsF(given).horizontalAdvance(text));
+        int smaller = 0;
+        for (int width = natural + 2; width > natural / 2; --width) {
+            const QRect room(0, 0, width, 40);
+            const QFont drawn = ui::fitText(given, text, room, flags).font;
+            if (drawn.pixelSize() <= 0 || drawn.pixelSize() >= own) continue;
+            ++smaller;
+            QFont larger = drawn;
+            larger.setPixelSize(drawn.pixelSize() + 1);
+            larger.setStretch(70);
+            QVERIFY2(
+                ui::fitText(larger, text, room, flags).font != larger,
+                qPrintable(QStringLiteral("%1 px in a box %2 px wide, where %3 px at 70 % fits")
+                               .arg(drawn.pixelSize())
+                               .arg(width)
+                               .arg(larger.pixelSize())));
+        }
+        QVERIFY(smaller > 0);
+    }
+
     // Digits drawn at the least legible size of a face are at least LeastDigitPixels tall.
     void leastLegibleDigitsAreTallEnough()
     {
