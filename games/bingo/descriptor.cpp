@@ -43,15 +43,12 @@ void measure(std::vector<Row> &rows, ui::Random &random, long plays)
 GameEntry Bingo::descriptor()
 {
     // clang-format off
-    return {
-        .form = form.name,
-        .caption = form.caption,
-        .make = makeWindow<Bingo>,
+    return describe<Bingo>({
         .menu = {"Command1", {120, 120, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ビンゴ")},
         .topic = {"Label1", {240, 240, 975, 375}, QT_TRANSLATE_NOOP("Help", "・ ビンゴ")},
         .summary = {"Label8", {1800, 240, 5175, 375}, QT_TRANSLATE_NOOP("Help", "１～３０迄の数字を１２こ選出されますので、”縦・横・斜め”のラインが出来上がった時点での選出回数にて配当が決まります。")},
         .publishedOdds = "1.47",
         .odds = GameEntry::Odds{3, measure},
-    };
+    });
     // clang-format on
 }

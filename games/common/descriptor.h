@@ -33,9 +33,11 @@ struct GameEntry
         odds::Measure measure;
     };
 
-    QString form;    // the window's form name: "Slot"
-    QString caption; // its caption: "Slot Machine"
-    std::function<GameWindow *(Context &, QWidget *opener)> make;
+    // From the window class (describe<W>): its form name ("Slot"), caption ("Slot Machine") and
+    // how to make the window.
+    QString form{};
+    QString caption{};
+    std::function<GameWindow *(Context &, QWidget *opener)> make{};
     Caption menu;                   // the menu's button (text in the context "GameMain")
     Caption topic;                  // Help: the game's name, a link that opens it ("Help")
     Caption summary;                // Help: what the game is ("Help")
@@ -44,8 +46,14 @@ struct GameEntry
     std::optional<Odds> odds{};     // none: the bench has nothing to measure
 };
 
-// How an entry makes its window: W's constructor.
-template <class W> GameWindow *makeWindow(Context &context, QWidget *opener)
+// The entry of window class W: its form name and caption from W::form, its window made by W's
+// constructor, the rest as given.
+template <class W> GameEntry describe(GameEntry entry)
 {
-    return new W(context, opener);
+    entry.form = W::form.name;
+    entry.caption = W::form.caption;
+    entry.make = [](Context &context, QWidget *opener) -> GameWindow * {
+        return new W(context, opener);
+    };
+    return entry;
 }

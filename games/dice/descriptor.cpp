@@ -72,15 +72,12 @@ void measure(std::vector<Row> &rows, ui::Random &random, long plays)
 GameEntry Dice::descriptor()
 {
     // clang-format off
-    return {
-        .form = form.name,
-        .caption = form.caption,
-        .make = makeWindow<Dice>,
+    return describe<Dice>({
         .menu = {"Command4", {120, 1560, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "サイコロ")},
         .topic = {"Label3", {240, 1440, 1215, 375}, QT_TRANSLATE_NOOP("Help", "・ サイコロ")},
         .summary = {"Label10", {1800, 1440, 5175, 375}, QT_TRANSLATE_NOOP("Help", "２つのサイコロの出目を予想して、サイコロ又は各グループ毎に掛け金を決めてスタートし、当たれば配当が返ってきます。")},
         .publishedOdds = "1.00",
         .odds = GameEntry::Odds{2, measure},
-    };
+    });
     // clang-format on
 }

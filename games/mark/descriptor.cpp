@@ -74,15 +74,12 @@ void measure(std::vector<Row> &rows, ui::Random &random, long plays)
 GameEntry Card::descriptor()
 {
     // clang-format off
-    return {
-        .form = form.name,
-        .caption = form.caption,
-        .make = makeWindow<Card>,
+    return describe<Card>({
         .menu = {"Command12", {1440, 2280, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "マーク")},
         .topic = {"Label19", {240, 4920, 975, 375}, QT_TRANSLATE_NOOP("Help", "・ マーク")},
         .summary = {"Label21", {1800, 4920, 5295, 255}, QT_TRANSLATE_NOOP("Help", "５枚のカードのうち３枚のマークの組合せ又は順列を予想して下さい。")},
         .publishedOdds = "0.53–2.88",
         .odds = GameEntry::Odds{6, measure},
-    };
+    });
     // clang-format on
 }

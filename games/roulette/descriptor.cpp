@@ -45,15 +45,12 @@ void measure(std::vector<Row> &rows, ui::Random &random, long plays)
 GameEntry Roter::descriptor()
 {
     // clang-format off
-    return {
-        .form = form.name,
-        .caption = form.caption,
-        .make = makeWindow<Roter>,
+    return describe<Roter>({
         .menu = {"Command3", {1440, 840, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ルーレット")},
         .topic = {"Label5", {240, 2640, 1335, 375}, QT_TRANSLATE_NOOP("Help", "・ ルーレット")},
         .summary = {"Label12", {1800, 2640, 5295, 375}, QT_TRANSLATE_NOOP("Help", "次にランプが止まる数字を予想し、当たればその数字がそのまま倍率になります。 （０は外れです）")},
         .publishedOdds = "0.71–0.86",
         .odds = GameEntry::Odds{1, measure},
-    };
+    });
     // clang-format on
 }

@@ -37,15 +37,12 @@ void measure(std::vector<Row> &rows, ui::Random &random, long plays)
 GameEntry Slot::descriptor()
 {
     // clang-format off
-    return {
-        .form = form.name,
-        .caption = form.caption,
-        .make = makeWindow<Slot>,
+    return describe<Slot>({
         .menu = {"Command5", {1440, 120, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "スロット")},
         .topic = {"Label4", {240, 2040, 1095, 375}, QT_TRANSLATE_NOOP("Help", "・ スロット")},
         .summary = {"Label11", {1800, 2040, 5175, 375}, QT_TRANSLATE_NOOP("Help", "シングルタイプのスロットで、指定の絵柄が３つそろうと配当が返ってきます。")},
         .publishedOdds = "1.19",
         .odds = GameEntry::Odds{0, measure},
-    };
+    });
     // clang-format on
 }
