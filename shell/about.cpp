@@ -6,11 +6,11 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
-#include <QCloseEvent>
 #include <QShortcut>
 
 about::about(QWidget *menu) : QWidget(menu, Qt::Window)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("about");
     setWindowTitle(tr("About"));
     setWindowIcon(ui::icon("icons/about"));
@@ -27,10 +27,7 @@ about::about(QWidget *menu) : QWidget(menu, Qt::Window)
         .fore(ui::rgb(0, 0, 255))
         .font(9, ui::Italic);
     auto ok = in.button("Command1", {1320, 840, 975, 375}, tr("O K")).font(9, ui::Bold);
-    ui::onClick(ok, [this] {
-        hide();
-        deleteLater();
-    });
+    ui::onClick(ok, [this] { close(); });
     // The window opens with the focus on O K, which a screen reader reads with the title and
     // the version; Escape closes it as O K does.
     ok->setAccessibleDescription(title + QLatin1Char(' ') + version.trimmed());
@@ -45,10 +42,4 @@ about::about(QWidget *menu) : QWidget(menu, Qt::Window)
                     {ui::px(3735), std::max(ui::px(MinClientHeight),
                                             ui::px(OuterHeight) - frame.top() - frame.bottom())});
     });
-}
-
-void about::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    deleteLater();
 }

@@ -14,7 +14,4 @@ public:
     // window taller instead of cutting the button.
     static constexpr int MinClientHeight = 1335;
     explicit about(QWidget *menu);
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
 };

@@ -14,30 +14,36 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 namespace {
 
-struct GameButton
+// The menu's own buttons; each game's comes from its descriptor.
+const GameEntry::Caption OwnButtons[] = {
+    {"Command8", {2760, 1680, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "終了")},
+    {"Command9", {2760, 1080, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "Ver情報")},
+    {"Command10", {2760, 600, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "HELP")},
+};
+
+// Command1 to Command12 in the order of their numbers, which is also the keyboard focus order:
+// each with the form of the game it opens, or none.
+std::vector<std::pair<GameEntry::Caption, QString>> buttons()
 {
-    const char *name;
-    ui::Rect rect;
-    const char *caption; // the source text; translated where it is shown
-    const char *form;
-};
-// In the order of their numbers, which is also the keyboard focus order.
-const GameButton Buttons[] = {
-    {"Command1", {120, 120, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ビンゴ"), "Bingo"},
-    {"Command2", {120, 840, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "宝探し"), "Takara"},
-    {"Command3", {1440, 840, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ルーレット"), "Roter"},
-    {"Command4", {120, 1560, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "サイコロ"), "Dice"},
-    {"Command5", {1440, 120, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "スロット"), "Slot"},
-    {"Command6", {2760, 120, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "おまけ"), "Winner"},
-    {"Command7", {1440, 1560, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "かぶ"), "Kabu"},
-    {"Command8", {2760, 1680, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "終了"), nullptr},
-    {"Command9", {2760, 1080, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "Ver情報"), nullptr},
-    {"Command10", {2760, 600, 1095, 375}, QT_TRANSLATE_NOOP("GameMain", "HELP"), nullptr},
-    {"Command11", {120, 2280, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ドッグレース"), "Dango"},
-    {"Command12", {1440, 2280, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "マーク"), "Card"},
-};
+    std::vector<std::pair<GameEntry::Caption, QString>> all;
+    for (const GameEntry &g : gameTable())
+        all.push_back({g.menu, g.form});
+    for (const GameEntry::Caption &b : OwnButtons)
+        all.push_back({b, QString()});
+    const auto number = [](const GameEntry::Caption &b) {
+        return QByteArray(b.name).mid(int(std::strlen("Command"))).toInt();
+    };
+    std::sort(all.begin(), all.end(),
+              [&](const auto &a, const auto &b) { return number(a.first) < number(b.first); });
+    return all;
+}
 
 } // namespace
 
@@ -52,9 +58,9 @@ GameMain::GameMain(Context &context) : ui::Builder(this), context_(context)
 
     shape("Shape1", {0, 0, 2655, 3015}, ui::Shape::Rectangle).fill(ui::rgb(128, 255, 128));
     QWidget *previous = nullptr;
-    for (const GameButton &b : Buttons) {
-        QPushButton *w = button(b.name, b.rect, tr(b.caption));
-        if (b.form) ui::onClick(w, [this, form = QString(b.form)] { openGame(form); });
+    for (const auto &[b, form] : buttons()) {
+        QPushButton *w = button(b.name, b.rect, tr(b.text));
+        if (!form.isEmpty()) ui::onClick(w, [this, form = form] { openGame(form); });
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -131,13 +137,6 @@ RecordsWindow *GameMain::openRecords()
 QKeySequence GameMain::recordsKey()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_R);
-}
-
-QString GameMain::menuCaption(const QString &form)
-{
-    for (const GameButton &b : Buttons)
-        if (b.form && form == QLatin1String(b.form)) return QString::fromUtf8(b.caption);
-    return form;
 }
 
 void GameMain::exitArcade()

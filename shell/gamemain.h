@@ -29,8 +29,6 @@ public:
     // The records ("成績"): a click on the CREDIT box, or recordsKey().
     RecordsWindow *openRecords();
     static QKeySequence recordsKey();
-    // A game's caption on the menu's button: "スロット" for "Slot".
-    static QString menuCaption(const QString &form);
     GameWindow *currentGame() const { return game_; }
 
 protected:

@@ -11,27 +11,19 @@
 #include "games/slot/slot.h"
 #include "games/treasure/takara.h"
 
-namespace {
-template <class W> GameEntry entry()
-{
-    return {W::form.name, W::form.caption,
-            [](Context &c, QWidget *opener) -> GameWindow * { return new W(c, opener); }};
-}
-} // namespace
-
 const std::vector<GameEntry> &gameTable()
 {
     // clang-format off
     static const std::vector<GameEntry> table{
-        entry<Bingo>(),
-        entry<Slot>(),
-        entry<Takara>(),
-        entry<Roter>(),
-        entry<Dice>(),
-        entry<Kabu>(),
-        entry<Dango>(),
-        entry<Card>(),
-        entry<Winner>(),
+        Bingo::descriptor(),
+        Slot::descriptor(),
+        Takara::descriptor(),
+        Roter::descriptor(),
+        Dice::descriptor(),
+        Kabu::descriptor(),
+        Dango::descriptor(),
+        Card::descriptor(),
+        Winner::descriptor(),
     };
     // clang-format on
     return table;

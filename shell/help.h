@@ -16,12 +16,10 @@ public:
     explicit Help(GameMain *menu);
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void close_();
     // Scrolls the list just far enough that w, a widget in it, is seen whole.
     void scrollIntoView(const QWidget *w);
     GameMain *menu_;

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records.h"
 
-#include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -18,25 +16,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// The return per credit staked that the README's table gives for each game, over its bets.
-struct Published
-{
-    const char *form;
-    const char *odds;
-};
-constexpr Published PublishedOdds[] = {
-    {"Bingo", "1.47"},      {"Slot", "1.19"},      {"Takara", "0.00–0.88"},
-    {"Roter", "0.71–0.86"}, {"Dice", "1.00"},      {"Kabu", "0.63–0.94"},
-    {"Dango", "0.16–2.62"}, {"Card", "0.53–2.88"}, {"Winner", "0.00"},
-};
-
-QString publishedOdds(const QString &form)
-{
-    for (const Published &p : PublishedOdds)
-        if (form == QLatin1String(p.form)) return QString::fromUtf8(p.odds);
-    return QString();
-}
 
 // The columns of the table, in twips from the panel's left edge, in this order.
 enum ColumnIndex {
@@ -229,6 +208,7 @@ private:
 RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool()> idle)
     : QWidget(menu, Qt::Window), context_(context), idle_(std::move(idle))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("Records");
     setWindowTitle(tr("成績"));
     setWindowIcon(ui::icon("icons/GameMain"));
@@ -254,15 +234,14 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
     // The game's name as the menu shows it; the published return beside the player's own.
     QStringList names;
     for (const GameEntry &g : games)
-        names << QCoreApplication::translate("GameMain",
-                                             GameMain::menuCaption(g.form).toUtf8().constData());
+        names << QCoreApplication::translate("GameMain", g.menu.text);
     names << tr("合計");
     table_ = new RecordsTable(panel, names, headings);
     table_->setAccessibleName(tr("records"));
     for (int r = 0; r < rows; ++r) {
         table_->item(r, GameColumn)->setText(names[r]);
         if (r < int(games.size()))
-            table_->item(r, OddsColumn)->setText(publishedOdds(games[r].form));
+            table_->item(r, OddsColumn)->setText(QString::fromUtf8(games[r].publishedOdds));
     }
     const int totalTop = RowTop + (rows - 1) * RowHeight;
     in.line("Line2", 60, totalTop + 30, PanelWidth - 60, totalTop + 30, ui::rgb(128, 128, 128));
@@ -280,7 +259,7 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
         form.button("Close", {WindowWidth - 1560, buttons, 1440, 495}, tr("閉じる")).font(9);
     ui::onClick(reset, [this] { askReset(); });
     ui::onClick(freshStart_, [this] { freshStart(); });
-    ui::onClick(close, [this] { close_(); });
+    ui::onClick(close, [this] { this->close(); });
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     refresh();
@@ -368,20 +347,8 @@ void RecordsWindow::freshStart()
     emit balanceChanged();
 }
 
-void RecordsWindow::close_()
-{
-    hide();
-    deleteLater();
-}
-
 void RecordsWindow::showEvent(QShowEvent *e)
 {
     refresh();
     QWidget::showEvent(e);
-}
-
-void RecordsWindow::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    close_();
 }

@@ -43,11 +43,9 @@ signals:
     void balanceChanged();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
-    void close_();
     Context &context_;
     std::function<bool()> idle_;
     QTableWidget *table_;

@@ -81,8 +81,6 @@ public:
     std::optional<std::int32_t> balance() const { return balance_; }
     std::optional<std::int32_t> before() const { return before_; }
     QString path() const { return path_; }
-    // Whether a save may replace the file (false while something unreadable is in its place).
-    bool writable() const { return writable_; }
 
 private:
     Game &entry(const QString &form);

@@ -39,6 +39,16 @@ file_state() {
   fi
 }
 
+# wait_saved BEFORE [SECONDS]: polls until the settings file has left state BEFORE (a save), for
+# SECONDS (10) at the most.
+wait_saved() {
+  for _ in $(seq $((${2:-10} * 10))); do
+    [ "$(file_state)" != "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The balance the program holds, as far as the file and the plays have shown it, and what the
 # plays staked and paid.
 balance=100 staked=0 paid=0
@@ -122,7 +132,7 @@ open_game 1440 120 1095 495 "Slot Machine"
 press_at "$game" 3240 2280 735 375 # BET
 sleep 0.3
 press_at "$game" 3120 360 855 495 # START
-sleep 3
+wait_saved "$before" 30 || true # the play settles and saves
 leave_game 240 3120 1095 495 30 # PLAY OUT
 settle "Slot machine" 1 "$before" 0 5 10 50 200
 
@@ -137,7 +147,7 @@ sleep 0.3
 press_at "$game" 5280 840 975 375 # START
 sleep 0.3
 press_at "$game" 240 120 675 600 # the first chest
-sleep 2
+wait_saved "$before" 2 || true # an empty chest saves its loss after 1.5 s; a find asks first
 deadline=$((SECONDS + 30))
 until ! is_viewable "$game"; do
   [ "$SECONDS" -lt "$deadline" ] || die "the treasure hunt did not end"
@@ -155,7 +165,7 @@ open_game 1440 840 1095 495 "Roulette"
 press_at "$game" 120 4920 855 495 # 2
 sleep 0.3
 press_at "$game" 4680 1800 1095 735 # START
-sleep 5
+wait_saved "$before" 30 || true # the play settles and saves
 leave_game 4680 240 1095 495 30 # PLAY OUT
 settle "Roulette" 1 "$before" 0 2
 
@@ -165,7 +175,7 @@ open_game 120 1560 1095 495 "Dice"
 press_at "$game" 5760 240 375 375 # A
 sleep 0.3
 press_at "$game" 7560 4560 855 375 # START
-sleep 2.5
+wait_saved "$before" 30 || true # the play settles and saves
 leave_game 8760 360 1095 495 30 # PLAY OUT
 settle "Dice" 1 "$before" 0 9
 
@@ -178,7 +188,7 @@ sleep 0.3
 press_at "$game" 7080 1080 1095 615 # START
 sleep 0.3
 press_at "$game" 480 4080 615 375 # OK of the first hand
-sleep 3
+wait_saved "$before" 30 || true # the play settles and saves
 leave_game 7080 240 1095 495 30 # PLAY OUT
 settle "Oicho-Kabu" 1 "$before" 0 1 2 5
 
@@ -211,7 +221,7 @@ open_game 120 2280 1095 495 "Dog Race"
 press_at "$game" 1200 480 735 375 # １－２ (on the betting panel at 1080, 120)
 sleep 0.3
 press_at "$game" 120 2760 1215 495 # START
-sleep 4
+wait_saved "$before" 60 || true # the play settles and saves
 leave_game 7080 2760 1095 495 60 # PLAY OUT
 settle "Dog race" 1 "$before" "${odds[@]}"
 old_sum=$score_sum
@@ -226,7 +236,7 @@ open_game 1440 2280 1095 495 "Mark"
 press_at "$game" 4920 1920 615 375 # BET
 sleep 0.3
 press_at "$game" 5280 240 1095 495 # START
-sleep 4
+wait_saved "$before" 30 || true # the play settles and saves
 leave_game 5400 2640 1095 495 30 # PLAY OUT
 settle "Mark" 1 "$before" 0 3 6 15
 
@@ -263,7 +273,7 @@ for k in $(seq 0 15); do
 done
 check "the puzzle keys hold one piece bought, not $owned" [ "$owned" = 1 ]
 
-# Bingo: one credit on card A, then twelve draws (about 56 seconds). A card pays the odds of the
+# Bingo: one credit on card A, then twelve draws (about 56 seconds, waited for by the save). A card pays the odds of the
 # draw that completed its first line (500 down to 2) times its lines.
 bingo=(0)
 for o in 500 250 120 60 30 16 8 4 2; do
@@ -274,8 +284,8 @@ open_game 120 120 1095 495 "BINGO"
 press_at "$game" 4920 600 375 375 # A (in the bet table at 4800, 240)
 sleep 0.3
 press_at "$game" 6840 3960 1095 495 # START
-sleep 50
-leave_game 6840 4560 1095 375 60 # PLAY OUT
+wait_saved "$before" 90 || true # the play settles and saves
+leave_game 6840 4560 1095 375 30 # PLAY OUT
 settle "Bingo" 1 "$before" "${bingo[@]}"
 
 # Help: the topic "・ スロット" opens the slot machine in place of Help and the menu; leaving it
@@ -337,7 +347,7 @@ for hunt in $(seq 20); do
   sleep 0.2
   before=$(file_state)
   press_at "$game" $((240 + 960 * (hunt % 5))) $((120 + 840 * (hunt / 5 % 5))) 675 600 # a chest
-  sleep 2 # an empty chest saves its loss after 1.5 s; a find waits with its question
+  wait_saved "$before" 3 || true # an empty chest saves its loss after 1.5 s; a find asks first
   if [ "$(file_state)" != "$before" ]; then
     read_saved
     balance=$saved

@@ -82,6 +82,15 @@ window_over() {
   done
   return 1
 }
+# credit_changes BEFORE: polls the settings file until its CREDIT is no longer BEFORE (a play
+# saved), 20 s at the most.
+credit_changes() {
+  for _ in $(seq 200); do
+    [ "$(ini_value CREDIT)" != "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # click SCREEN-X SCREEN-Y
 click() { DISPLAY=$xdisplay xdotool mousemove "$1" "$2" click 1; }
 # click_in LEFT TOP WIDTH HEIGHT: the middle of a widget's rect (twips) in the client area of the
@@ -162,10 +171,11 @@ for entry in "${games[@]}"; do
   if [ "$caption" = "Slot Machine" ]; then
     read_saved
     before=$saved
+    prior=$(ini_value CREDIT)
     click_in 3240 2280 735 375 # BET
     sleep 0.3
     click_in 3120 360 855 495 # START
-    sleep 5
+    credit_changes "$prior" || fail "no spin saved under Wayland"
     read_saved
     check "a spin under Wayland is saved: CREDIT $saved after $before" \
       one_of $((saved - before + 1)) 0 5 10 50 200
@@ -227,10 +237,11 @@ slot=$(find_window "Slot Machine") || die "no slot machine under XWayland"
 sleep 0.5
 read_saved
 before=$saved
+prior=$(ini_value CREDIT)
 press_at "$slot" 3240 2280 735 375 # BET
 sleep 0.3
 press_at "$slot" 3120 360 855 495 # START
-sleep 5
+credit_changes "$prior" || fail "no spin saved under XWayland"
 read_saved
 check "a spin under XWayland is saved: CREDIT $saved after $before" \
   one_of $((saved - before + 1)) 0 5 10 50 200

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Bingo card maker, line checker, odds and the timeline of a game, without a window.
-#include "testing.h"
+#include <QTest>
 
 #include "games/bingo/cbingomake.h"
 #include "games/bingo/clinechk.h"
@@ -295,5 +295,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(BingoRules)
+QTEST_APPLESS_MAIN(BingoRules)
 #include "tst_bingo_rules.moc"

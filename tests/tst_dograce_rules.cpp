@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dog race rules: step draws, odds from the type scores, the winning pair, the frames.
-#include "testing.h"
+#include <QTest>
 
 #include "games/dograce/race.h"
 
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(DogRaceRules)
+QTEST_APPLESS_MAIN(DogRaceRules)
 #include "tst_dograce_rules.moc"

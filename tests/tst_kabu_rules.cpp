@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of Oicho-Kabu: cards of the deck, hand totals, the dealer's special hands, the
 // dealer's third-card decision and three of a kind.
-#include "testing.h"
+#include <QTest>
 
 #include "games/kabu/kaburules.h"
 
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(KabuRules)
+QTEST_APPLESS_MAIN(KabuRules)
 #include "tst_kabu_rules.moc"

@@ -9,13 +9,10 @@
 #include "ui/form.h"
 #include "ui/pictures.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -28,54 +25,15 @@ namespace {
 constexpr int Largest = INT_MAX; // the largest balance the store keeps
 
 // Where a label's text went wrong, or "" when every glyph lies inside its contents rectangle:
-// measured with the metrics of the font the label drew at, laid out as QPainter lays it out.
+// judged from the text drawn as the label draws it (its font, room and alignment, a paragraph
+// broken into lines as Qt breaks it) without the clip that would hide what is cut.
 QString cut(const ui::Label *l)
 {
     const ui::Label::Drawn &d = l->drawn();
-    const QFontMetricsF fm(d.font);
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRectF ink = ui::drawnInk(l, d.font, d.room, flags, d.text);
     const QRectF inside(l->contentsRect());
-    QRectF ink;
-    if (l->wordWrap()) {
-        // Lines of the paragraph: the last one's ink ends on its baseline, or where its Latin
-        // letters' descenders (g, p, y) end below it.
-        ink = fm.boundingRect(inside, int(l->alignment()) | Qt::TextWordWrap, d.text);
-        QTextLayout layout(d.text, d.font);
-        QTextOption option(l->alignment());
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine last;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(inside.width());
-            last = line;
-        }
-        layout.endLayout();
-        QString latin; // Japanese letters stand on the line as set
-        if (last.isValid())
-            for (QChar c : d.text.mid(last.textStart(), last.textLength()))
-                if (c.unicode() < 0x3000 && !c.isSpace()) latin += c;
-        // Less than a pixel below the baseline is the overshoot of round letters, not a descender.
-        qreal below = latin.isEmpty() ? 0 : fm.tightBoundingRect(latin).bottom();
-        if (below < 1) below = 0;
-        ink.setBottom(ink.bottom() - fm.descent() + below);
-    } else {
-        const QRectF room = d.room;
-        const QRectF layout = fm.boundingRect(room, int(l->alignment()), d.text);
-        const QStringList lines = d.text.split('\n');
-        for (int i = 0; i < lines.size(); ++i) {
-            const qreal advance = fm.horizontalAdvance(lines[i]);
-            const Qt::Alignment a = l->alignment();
-            const qreal x = a & Qt::AlignRight     ? room.right() - advance
-                            : a & Qt::AlignHCenter ? room.left() + (room.width() - advance) / 2
-                                                   : room.left();
-            const qreal baseline = layout.top() + fm.ascent() + i * fm.lineSpacing();
-            ink |= fm.tightBoundingRect(lines[i]).translated(x, baseline);
-        }
-    }
-    constexpr qreal slack = 0.01;
-    if (ink.left() >= inside.left() - slack && ink.right() <= inside.right() + slack &&
-        ink.top() >= inside.top() - slack && ink.bottom() <= inside.bottom() + slack)
-        return {};
+    if (ink.isEmpty() || inside.contains(ink)) return {};
     QString where;
     QDebug(&where) << l->objectName() << d.text << "ink" << ink << "inside" << inside
                    << d.font.family() << d.font.pixelSize() << "px" << d.font.stretch() << "%";
@@ -154,8 +112,8 @@ QString illegible(ui::Label *l)
     bool bad = weakest < 0.9;
     if (!digits.isEmpty()) {
         // A text of digits alone: the rows with ink at least half as dark as the text colour;
-        // else the digits' ink as the font measures it.
-        qreal height = QFontMetricsF(d.font).tightBoundingRect(digits).height();
+        // else the digits' ink drawn alone at the label's font.
+        qreal height = ui::drawnInk(l, d.font, d.room, int(l->alignment()), digits).height();
         if (digits == d.text) {
             int rows = 0;
             for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -456,35 +414,6 @@ private slots:
                                 .arg(drawn.front())
                                 .arg(drawn.back())
                                 .arg(alone.back() - alone.front())));
-    }
-
-    // A text too wide for its box is drawn narrower, down to 70 % of its face's width, and only
-    // past that smaller: in a box of any width, a text drawn smaller would not fit one pixel
-    // larger at 70 %.
-    void narrowerBeforeSmaller()
-    {
-        const QFont given = ui::font(12);
-        const QString text = "1234567890";
-        const int flags = Qt::AlignLeft | Qt::AlignTop;
-        const int own = QFontInfo(given).pixelSize();
-        const int natural = qCeil(QFontMetricsF(given).horizontalAdvance(text));
-        int smaller = 0;
-        for (int width = natural + 2; width > natural / 2; --width) {
-            const QRect room(0, 0, width, 40);
-            const QFont drawn = ui::fitText(given, text, room, flags).font;
-            if (drawn.pixelSize() <= 0 || drawn.pixelSize() >= own) continue;
-            ++smaller;
-            QFont larger = drawn;
-            larger.setPixelSize(drawn.pixelSize() + 1);
-            larger.setStretch(70);
-            QVERIFY2(
-                ui::fitText(larger, text, room, flags).font != larger,
-                qPrintable(QStringLiteral("%1 px in a box %2 px wide, where %3 px at 70 % fits")
-                               .arg(drawn.pixelSize())
-                               .arg(width)
-                               .arg(larger.pixelSize())));
-        }
-        QVERIFY(smaller > 0);
     }
 
     // A bordered label and a bordered picture box on a white window with a white fill: each of

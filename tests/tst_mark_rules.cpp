@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mark's rules: the deck, the matching of a card against the choices in both modes, the pay.
-#include "testing.h"
+#include <QTest>
 
 #include "games/mark/markrules.h"
 
@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(MarkRules)
+QTEST_APPLESS_MAIN(MarkRules)
 #include "tst_mark_rules.moc"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the puzzle pieces are kept in the settings file: offset plus a flag, read back leniently.
-#include "testing.h"
+#include <QTest>
 
 #include "games/premium/pieces.h"
+#include "store/game_c.h"
 
 class PremiumRules : public QObject
 {
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(PremiumRules)
+QTEST_APPLESS_MAIN(PremiumRules)
 #include "tst_premium_rules.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The play runtime: pauses and timers on the virtual clock, plays owned and destroyed by their
+// The play runtime: pauses on the virtual clock, plays owned and destroyed by their
 // windows, and the finish-at-once of a window closed in the middle of a play.
 #include "testing.h"
 
@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -122,31 +123,16 @@ private slots:
         QVERIFY(clock.idle());
     }
 
-    void periodicTimerFollowsItsInterval()
-    {
-        ui::VirtualScheduler clock;
-        ui::Timeline tl(clock);
-        std::vector<int> ticks;
-        ui::PeriodicTimer timer(tl, [&] { ticks.push_back(int(clock.now().count())); });
-        timer.setInterval(100);
-        clock.advance(ui::Ms(250));
-        QCOMPARE(ticks, (std::vector<int>{100, 200}));
-        timer.setInterval(100); // restarts the countdown
-        clock.advance(ui::Ms(150));
-        QCOMPARE(ticks, (std::vector<int>{100, 200, 350}));
-        timer.setInterval(0);
-        clock.advance(ui::Ms(1000));
-        QCOMPARE(ticks.size(), 3u);
-        QVERIFY(clock.idle());
-    }
-
     void finishNowStopsATimerThatNeverStops()
     {
         ui::VirtualScheduler clock;
         ui::Timeline tl(clock);
         int ticks = 0;
-        ui::PeriodicTimer timer(tl, [&] { ++ticks; });
-        timer.setInterval(10);
+        std::function<void()> tick = [&] {
+            ++ticks;
+            tl.after(ui::Ms(10), tick); // schedules itself again, for ever
+        };
+        tl.after(ui::Ms(10), tick);
         tl.finishNow(500);
         QCOMPARE(ticks, 500);
         QVERIFY(!tl.busy());

@@ -88,23 +88,6 @@ private slots:
         QCOMPARE(tl.now(), s.clock.now());
     }
 
-    void periodicTicksKeepTheirPaceOnALateClock()
-    {
-        LateScheduler s;
-        s.late = ui::Ms(7);
-        ui::Timeline tl(s);
-        std::vector<int> ticks;
-        ui::PeriodicTimer timer(tl, [&] {
-            ticks.push_back(int(s.now().count()));
-            if (ticks.size() == 100) timer.setInterval(0);
-        });
-        timer.setInterval(100);
-        s.clock.runUntilIdle();
-        QCOMPARE(ticks.size(), 100u);
-        QCOMPARE(ticks.front(), 107);
-        QCOMPARE(ticks.back(), 10'007); // not 100 x 107
-    }
-
     void finishingAtOnceStillRunsEachStepAtItsOwnTime()
     {
         LateScheduler s;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The treasure hunt's rules: what a chest's code does when clicked, and the doubling ladder.
-#include "testing.h"
+#include <QTest>
 
 #include "games/treasure/hunt.h"
 
@@ -58,5 +58,5 @@ private slots:
     }
 };
 
-ARCADE_TEST_MAIN(TreasureRules)
+QTEST_APPLESS_MAIN(TreasureRules)
 #include "tst_treasure_rules.moc"

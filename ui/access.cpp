@@ -30,7 +30,7 @@ public:
         if (qobject_cast<const Label *>(widget()) || isWords(widget()))
             return QAccessible::StaticText;
         // Qt hands a client area on as a filler, which Orca neither names nor reads through.
-        if (widget()->property("passThrough").toBool()) return QAccessible::Client;
+        if (isPassThrough(widget())) return QAccessible::Client;
         // A picture box holding other widgets is a pane, one that holds only its picture a graphic.
         return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
                    ? QAccessible::Pane
@@ -59,8 +59,8 @@ public:
         const auto *label = qobject_cast<const Label *>(widget());
         if (t != QAccessible::Name || !label || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const QString heading = label->property("heading").toString();
-        return heading.isEmpty() ? label->text() : heading + QLatin1Char(' ') + label->text();
+        const QString caption = heading(label);
+        return caption.isEmpty() ? label->text() : caption + QLatin1Char(' ') + label->text();
     }
 
     QStringList actionNames() const override
@@ -85,8 +85,6 @@ public:
     }
 
 private:
-    // A picture of words (a banner) is read as its words.
-    static bool isWords(const QWidget *w) { return w->property("words").toBool(); }
     // Marked so, or a shape or line that no one named.
     bool decoration() const
     {

@@ -94,7 +94,7 @@ LabelRef &LabelRef::wrap()
 
 LabelRef &LabelRef::heading(const QString &h)
 {
-    w_->setProperty("heading", h);
+    setHeading(w_, h);
     return *this;
 }
 
@@ -129,7 +129,7 @@ PictureRef &PictureRef::border()
 
 PictureRef &PictureRef::words(const QString &text)
 {
-    w_->setProperty("words", true);
+    setWords(w_);
     w_->setAccessibleName(text);
     return *this;
 }
@@ -142,7 +142,7 @@ PictureRef &PictureRef::decoration()
 
 PictureRef &PictureRef::passThrough()
 {
-    w_->setProperty("passThrough", true);
+    setPassThrough(w_);
     return *this;
 }
 
@@ -189,14 +189,7 @@ ButtonRef Builder::button(const QString &name, Rect r, const QString &caption) c
 
 PictureRef Builder::pictureBox(const QString &name, Rect r) const
 {
-    auto *p = place(new Picture(parent_), name, r);
-    return PictureRef(p);
-}
-
-PictureRef Builder::image(const QString &name, Rect r) const
-{
-    auto *p = place(new Picture(parent_), name, r);
-    return PictureRef(p);
+    return PictureRef(place(new Picture(parent_), name, r));
 }
 
 ShapeRef Builder::shape(const QString &name, Rect r, Shape::Kind kind) const

@@ -36,10 +36,6 @@ public:
         w_->setFont(ui::font(points, style, family));
         return self();
     }
-    Self &systemFont(double points, int style = Bold)
-    {
-        return font(points, style, Family::System);
-    }
     Self &visible(bool on)
     {
         w_->setVisible(on);
@@ -135,8 +131,8 @@ public:
     ButtonRef button(const QString &name, Rect r, const QString &caption) const;
     // Picture box: a container with a background and a picture at its top left.
     PictureRef pictureBox(const QString &name, Rect r) const;
-    // Image box: a picture with no border or background of its own.
-    PictureRef image(const QString &name, Rect r) const;
+    // Image box: the same widget, given no border or background of its own.
+    PictureRef image(const QString &name, Rect r) const { return pictureBox(name, r); }
     ShapeRef shape(const QString &name, Rect r, Shape::Kind kind) const;
     Line *line(const QString &name, int x1, int y1, int x2, int y2, const QColor &c = Qt::black,
                int width = 1) const;

@@ -68,22 +68,4 @@ void Timeline::finishNow(int limit)
     hurrying_ = false;
 }
 
-void PeriodicTimer::setInterval(int ms)
-{
-    interval_ = std::max(ms, 0);
-    timeline_.cancel(ticket_);
-    ticket_ = 0;
-    arm();
-}
-
-void PeriodicTimer::arm()
-{
-    if (interval_ == 0) return;
-    ticket_ = timeline_.after(Ms(interval_), [this] {
-        ticket_ = 0;
-        arm(); // the next tick counts from this one, unless the handler sets a new interval
-        onTick_();
-    });
-}
-
 } // namespace ui

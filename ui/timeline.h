@@ -29,7 +29,6 @@ public:
     Id after(Ms span, std::function<void()> fn);
     void cancel(Id id);
     bool busy() const { return !pending_.empty(); }
-    bool hurrying() const { return hurrying_; }
 
     // Runs everything that is pending, and everything that it schedules in turn, in order of
     // due time without waiting. Stops after `limit` callbacks so that a timer that never stops
@@ -57,30 +56,6 @@ private:
     bool firing_ = false;
     Ms firingNow_{0};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-// A periodic timer: interval 0 stops it; any other interval makes it tick every that many
-// milliseconds, and setting the interval restarts the countdown to the next tick.
-class PeriodicTimer
-{
-public:
-    PeriodicTimer(Timeline &timeline, std::function<void()> onTick)
-        : timeline_(timeline), onTick_(std::move(onTick))
-    {
-    }
-    ~PeriodicTimer() { timeline_.cancel(ticket_); }
-    PeriodicTimer(const PeriodicTimer &) = delete;
-    PeriodicTimer &operator=(const PeriodicTimer &) = delete;
-
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-
-private:
-    void arm();
-    Timeline &timeline_;
-    std::function<void()> onTick_;
-    int interval_ = 0;
-    Timeline::Id ticket_ = 0;
 };
 
 } // namespace ui

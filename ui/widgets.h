@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "click.h"
+#include "marks.h"
+#include "textfit.h"
+#include "traits.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -11,67 +15,17 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-class QStyle;
-
 #include <functional>
-#include <iterator>
 #include <vector>
 
 // The widget kinds the windows are made of, with the few properties Qt lacks: a `Tag` text slot,
 // clicks on labels and pictures, solid shapes with a fill colour changeable at run time.
 namespace ui {
 
-// Every widget may carry a `Tag`: a free text slot, kept as a Qt property of that name.
-QString tag(const QObject *w);
-void setTag(QObject *w, const QString &text);
-int tagNumber(const QObject *w); // the numeric value of the Tag, 0 if it holds none
-
-// Name of element i of a control array: "Label2(12)".
-QString indexed(const QString &name, int i);
-
-// How a text is drawn whole inside room: laid out there with the alignment flags, moved by shift,
-// at font: the given font where its ink fits, else narrower before smaller, just enough to fit:
-// at each size the same face down to 70 % of its width, then a condensed face as far; digits
-// stay at least LeastDigitPixels tall (at that size the ink may use all of inkRoom, a label's
-// inside with its spare pixels, and narrow to 60 % of its width), and only a text that fits no
-// other way is drawn smaller than that. The shift keeps inside the room
-// the glyphs that reach above the font's ascent or past their advance.
-struct TextFit
-{
-    QFont font;
-    QPointF shift;
-};
-TextFit fitText(const QFont &font, const QString &text, const QRect &room, int flags,
-                const QRect &inkRoom = {});
-constexpr double LeastDigitPixels = 7;
-// The smallest pixel size of the font's face at which its digits are LeastDigitPixels tall.
-int leastLegiblePixels(const QFont &font);
-
-// Draws text as QPainter::drawText does, and bold as bold at every scale: Qt thickens a face
-// that has no bold of its own by a fixed pixel of the screen, at 2x half as much as at 1x, so
-// there the text is drawn again, moved right by the rest.
-void drawText(QPainter &p, const QRectF &room, int flags, const QString &text);
-// How far right drawText draws a bold text again with this font on this painter (0: not at all).
-qreal boldRedraw(const QPainter &p, const QFont &font);
-// The application's style, drawing the buttons' captions by drawText and a focused push button
-// with the focus ring over its edge.
-QStyle *textStyle();
-// The focus ring: a black frame FocusRingWidth pixels of the window wide at every scale inside a
-// white one FocusRingHalo wide, both just inside r, so that the black stands out whatever lies
-// around it (on a button, the white takes the place of the button's outline).
-void paintFocusRing(QPainter &p, const QRect &r);
-constexpr int FocusRingWidth = 2, FocusRingHalo = 1;
-
-// Gives a label or picture box the classic two-pixel sunken edge: dark grey and near-black at
-// the top and left, white and light grey at the bottom and right, so that it reads as closed on
-// a white fill as on a grey one.
-void sunkenEdge(QFrame *box);
-
 // A label or picture that acts on a click (onClick makes it one) takes the keyboard focus, by Tab
 // and by a click, and shows a focus frame while it has it; Space and Return act as the click (the
-// application's key filter, keys.h) and a screen reader sees a button.
-bool isClickable(const QObject *w);
+// application's key filter, keys.h) and a screen reader sees a button (isClickable, traits.h).
+void makeClickable(QWidget *w);
 // Acts as a mouse click on w does: a clickable label's or picture's clicked(), a button's click.
 void click(QObject *w);
 
@@ -79,14 +33,11 @@ void click(QObject *w);
 // a screen reader hears the state and its changes, and a label, picture or shape draws a mark
 // (a dark or light bar along the bottom of a box, clear of its text or the widgets it holds; a
 // dot in a shape's middle) so that its colour is never the only cue. A widget that was never
-// set is not selectable.
+// set is not selectable (isSelectable, isSelected: traits.h).
 void setSelected(QWidget *w, bool on);
-bool isSelectable(const QObject *w);
-bool isSelected(const QObject *w);
 
-// A picture, shape or line that only decorates: a screen reader passes over it.
-void setDecoration(QWidget *w);
-bool isDecoration(const QObject *w);
+// Name of element i of a control array: "Label2(12)".
+QString indexed(const QString &name, int i);
 
 // Label: caption, colours, border, alignment, font, transparent or opaque; emits clicked().
 // Its text is placed as a classic label places it: against the inner edge of the border with a
@@ -131,7 +82,7 @@ private:
     int textFlags() const;
     // Where the text as last drawn has its ink (the selected mark keeps clear of it).
     QRectF ink() const;
-    bool pressed_ = false;
+    ClickTracker click_;
     Drawn drawn_;
     struct Fitted
     {
@@ -177,7 +128,7 @@ protected:
 private:
     QPixmap picture_;
     bool stretch_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // Shape: rectangle, rounded rectangle or circle with a border colour and a solid fill.
@@ -252,15 +203,4 @@ void setBackground(QWidget *w, const QColor &c);
 // Connects a click on a label, picture or button to fn.
 void onClick(QObject *w, std::function<void()> fn);
 
-} // namespace ui
-
-namespace ui {
-// A draw's Canvas that writes each value as text into the Tag of element i of a control array.
-template <class Array> std::function<void(int, int)> tagsOf(const Array &array)
-{
-    std::vector<QObject *> elements(std::begin(array), std::end(array));
-    return [elements](int i, int value) {
-        if (i >= 0 && i < int(elements.size())) setTag(elements[i], QString::number(value));
-    };
-}
 } // namespace ui

@@ -3,6 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "game.h"
+#include "games/common/descriptor.h"
 
 #include <array>
 #include <memory>
@@ -18,6 +19,8 @@ class Bingo : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Bingo(Context &context, QWidget *opener);
     ~Bingo() override;

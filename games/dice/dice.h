@@ -3,6 +3,7 @@
 
 #include "dicerules.h"
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 
 #include <QPushButton>
 
@@ -16,6 +17,8 @@ class Dice : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Dice(Context &context, QWidget *opener);
 

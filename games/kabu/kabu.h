@@ -3,6 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/cards.h"
+#include "games/common/descriptor.h"
 #include "kaburules.h"
 
 #include <array>
@@ -19,6 +20,8 @@ class Kabu : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Kabu(Context &context, QWidget *opener);
 

@@ -3,6 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/cards.h"
+#include "games/common/descriptor.h"
 #include "markrules.h"
 
 #include <QPushButton>
@@ -17,6 +18,8 @@ class Card : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Card(Context &context, QWidget *opener);
 

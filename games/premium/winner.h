@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 #include "pieces.h"
 
 #include <array>
@@ -23,6 +24,8 @@ public:
 
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Winner(Context &context, QWidget *opener);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 #include "wheel.h"
 
 #include <array>
@@ -17,6 +18,8 @@ class Roter : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Roter(Context &context, QWidget *opener);
 

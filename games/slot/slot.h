@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,8 @@ class Slot : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Slot(Context &context, QWidget *opener);
 

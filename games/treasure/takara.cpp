@@ -252,15 +252,13 @@ void Takara::mousePressEvent(QMouseEvent *e)
     const QWidget *target = childAt(e->position().toPoint());
     const bool disabledChest = target && !target->isEnabled() &&
                                std::find(Image1.begin(), Image1.end(), target) != Image1.end();
-    formPressed_ = e->button() == Qt::LeftButton && (!target || disabledChest);
+    formClick_.press(e, !target || disabledChest);
     e->accept();
 }
 
 void Takara::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click =
-        formPressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    formPressed_ = false;
+    const bool click = formClick_.release(e, this);
     e->accept();
     if (click) Form_Click();
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "frame/gamewindow.h"
+#include "games/common/descriptor.h"
 #include "games/treasure/hunt.h"
+#include "ui/click.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +20,8 @@ class Takara : public GameWindow
 public:
     // The form: its name, caption, client size and icon.
     static const Form form;
+    // What the menu, Help, the records and the odds bench know of the game.
+    static GameEntry descriptor();
 
     Takara(Context &context, QWidget *opener);
     ~Takara() override;
@@ -75,5 +79,5 @@ private:
     std::int64_t stake_ = 0; // shown in the bet box
     std::int64_t win_ = 0;   // shown in the WIN box while a find stands
     treasure::State state_ = treasure::State::Idle;
-    bool formPressed_ = false;
+    ui::ClickTracker formClick_;
 };

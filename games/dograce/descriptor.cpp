@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dango: what the arcade knows of the game outside its window, and how the odds bench
+// measures it.
+#include "dango.h"
+
+#include "games/common/descriptor.h"
+#include "games/dograce/race.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using odds::Row;
+
+// Odds. Dog race: the default type scores, kept for every race (as for a player who starts from
+// a fresh settings file). The types are dealt to the lanes, each frame moves the dogs in a fresh
+// order, and the first two to reach the goal line decide the pair.
+
+void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+{
+    using namespace dograce;
+    const char *const colour[Types] = {"red", "light blue", "white", "yellow", "magenta"};
+    const auto factors = typeFactors(DefaultScores);
+    // Each pair of types, whichever lanes the draw gives them, and each bet button.
+    std::array<Row, Pairs> typePairs;
+    std::array<std::array<int, Types>, Types> typePairIndex{};
+    for (int a = 0, j = 0; a < Types; ++a)
+        for (int b = a + 1; b < Types; ++b, ++j) {
+            typePairIndex[a][b] = typePairIndex[b][a] = j;
+            typePairs[j] = {"Dog race",
+                            std::string(colour[a]) + " + " + colour[b] + " (odds " +
+                                std::to_string(pairOdds(factors[a], factors[b])) + ")",
+                            {},
+                            {}};
+        }
+    // The lanes are alike (the order of moves is drawn afresh every frame), so one button stands
+    // for each.
+    Row button{"Dog race", "button 1-2, whatever dogs the draw puts in lanes 1 and 2", {}, {}};
+
+    const std::function<double()> rnd = [&] { return random.rnd(); };
+    for (long g = 0; g < plays; ++g) {
+        const std::array<int, Lanes> types = drawLanes(random); // lane i runs type types[i]
+        std::array<int, Pairs> odds{};
+        for (int j = 0; j < Pairs; ++j)
+            odds[j] =
+                pairOdds(factors[types[PairLanes[j].a - 1]], factors[types[PairLanes[j].b - 1]]);
+        Race race(types);
+        while (!race.over()) {
+            race.frame(drawLanes(random), rnd);
+        }
+        const int won = winningPair(race.placed()[0] + 1, race.placed()[1] + 1);
+        for (int j = 0; j < Pairs; ++j) {
+            const double pays = j == won ? odds[j] : 0;
+            if (j == 0) button.measured.add(pays);
+            const int a = types[PairLanes[j].a - 1], b = types[PairLanes[j].b - 1];
+            typePairs[typePairIndex[a][b]].measured.add(pays);
+        }
+    }
+    rows.insert(rows.end(), typePairs.begin(), typePairs.end());
+    rows.push_back(button);
+}
+
+} // namespace
+
+GameEntry Dango::descriptor()
+{
+    // clang-format off
+    return describe<Dango>({
+        .menu = {"Command11", {120, 2280, 1095, 495}, QT_TRANSLATE_NOOP("GameMain", "ドッグレース")},
+        .topic = {"Label18", {240, 4320, 1695, 375}, QT_TRANSLATE_NOOP("Help", "・ ドッグレース")},
+        .summary = {"Label20", {1800, 4320, 5175, 375}, QT_TRANSLATE_NOOP("Help", "良くある競馬の犬版です１～２位を予想して下さい。")},
+        .publishedOdds = "0.16–2.62",
+        .odds = GameEntry::Odds{7, measure},
+    });
+    // clang-format on
+}
