@@ -55,7 +55,7 @@ started=$(($(now) - size / 44))
 ARCADE_REPORT_SOUNDS=$work/played "$work/ZelkGame" 2>"$work/stderr" &
 pid=$!
 menu=$(find_window "$title") || exit 1
-sleep 1.5 # the sounds are loaded once the menu is up
+sleep 1 # the sounds are loaded once the menu is up
 
 open_game() {
   press_at "$menu" "$1" "$2" "$3" "$4"
@@ -67,6 +67,19 @@ leave_game() {
   press_until_hidden "$game" "$@" || { echo "FAIL: the game did not close" >&2; exit 1; }
   menu=$(find_window "$title" 10) || exit 1
   sleep 0.5
+}
+# look WINDOW LEFT TOP WIDTH HEIGHT: a checksum of what a widget's rect (twips) shows.
+look() {
+  import -window "$1" -crop "$((($4 + 7) / 15))x$((($5 + 7) / 15))+$((($2 + 7) / 15))+$((($3 + 7) / 15))" \
+    rgb:- 2>/dev/null | cksum
+}
+# wait_look WINDOW LEFT TOP WIDTH HEIGHT CHECKSUM SECONDS: waits until the rect shows that again.
+wait_look() {
+  for _ in $(seq $(($7 * 10))); do
+    [ "$(look "$1" "$2" "$3" "$4" "$5")" = "$6" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 # wait_file_change STATE SECONDS: waits until the settings file is no longer STATE.
 state() { cksum <"$ini"; }
@@ -98,7 +111,11 @@ for hunt in $(seq 30); do
   press_at "$game" 5280 840 975 375 # START
   sleep 0.4
   before=$(state)
-  press_at "$game" $((240 + 960 * (hunt % 5))) $((120 + 840 * (hunt / 5 % 5))) 675 600 # a chest
+  chest=($((240 + 960 * (hunt % 5))) $((120 + 840 * (hunt / 5 % 5))) 675 600)
+  # Its middle, clear of the focus frame.
+  inside=($((chest[0] + 150)) $((chest[1] + 150)) 375 300)
+  closed=$(look "$game" "${inside[@]}")
+  press_at "$game" "${chest[@]}"
   if wait_file_change "$before" 3; then
     lost=1 # an empty chest settles the hunt lost
   else
@@ -106,7 +123,8 @@ for hunt in $(seq 30); do
     wait_file_change "$before" 3 || { echo "FAIL: the win was not taken" >&2; exit 1; }
     won=1
   fi
-  sleep 2.5 # the table resets
+  # The table resets: the chest is closed again.
+  wait_look "$game" "${inside[@]}" "$closed" 10 || { echo "FAIL: the table was not reset" >&2; exit 1; }
 done
 [ -n "$won" ] && [ -n "$lost" ] || { echo "FAIL: no won and lost hunt in 30 tries" >&2; exit 1; }
 leave_game 5040 3720 1215 375 10 # PLAY OUT
@@ -150,7 +168,7 @@ stop_pulse
 PULSE_SERVER=unix:$work/nothing "$work/ZelkGame" 2>"$work/stderr" &
 pid=$!
 if find_window "$title" >/dev/null; then
-  sleep 2 # past the loading of the sounds
+  sleep 1 # past the loading of the sounds
   open_game 1440 120 1095 495 "Slot Machine"
   press_at "$game" 3240 2280 735 375 # BET: a sound that goes nowhere
   sleep 0.5
