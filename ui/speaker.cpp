@@ -127,11 +127,11 @@ public:
             startedMs_ = askedMs;
             written_ = 0;
             feeder_->start();
+            feed();
         }
         // Where the stream will be a lead after the asking, beyond what is written now.
         const qint64 asked = (askedMs - startedMs_) * Rate / 1000;
         mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
-        feed();
     }
 
     void stop()
