@@ -46,9 +46,10 @@ run() {
 run
 # The two keystrokes again with a screen reader listening: its bridge hands the program each key
 # late, without its time and mostly without its repeat flag.
-# A run that fails is made once more (see tests/e2e_orca.sh: Orca and the registry now and then
-# lose a key for 25 s under load); a fault of the program fails both.
-if ! SCREEN_READER=1 run --keystrokes; then
+# A run that fails is made again, up to three times (see tests/e2e_orca.sh: Orca and the
+# registry now and then lose a key for 25 s under load); a fault of the program fails all three.
+for attempt in 1 2 3; do
+  SCREEN_READER=1 run --keystrokes && break
+  [ "$attempt" = 3 ] && exit 1
   echo "(with the screen reader: played again)"
-  SCREEN_READER=1 run --keystrokes
-fi
+done

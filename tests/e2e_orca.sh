@@ -17,28 +17,29 @@ run() {
   # ORCA_KEEP_LOG=FILE keeps each session's debug output in FILE.ja and FILE.en.
   env -u LC_ALL -u LC_MESSAGES LANGUAGE="$language" LANG="$locale" \
     ${ORCA_KEEP_LOG:+ORCA_KEEP_LOG="$ORCA_KEEP_LOG.$language"} \
+    ORCA_COMMAND_TIMEOUT=240 \
     bash "$here/orca_session.sh" "$program" /usr/bin/python3 "$here/orca_round.py" --speak-log \
     >"$out/$language" 2>&1
 }
 
 # The languages one after the other: two screen readers at once on a small machine fall behind
-# and drop what they were sent. A round that fails is played once more, its failure shown: Orca
-# and the accessibility registry now and then lose a key for 25 s under load (the program then
-# logs "keyEventError ... NoReply"), which is theirs to answer, not the program's; a fault of the
-# program fails both rounds.
+# and drop what they were sent. A round that fails is played again, up to three rounds, each
+# failure shown: under load Orca and the accessibility registry now and then lose a key for 25 s
+# (the program then logs "keyEventError ... NoReply") or pass over a notification, which is
+# theirs to answer, not the program's; a fault of the program fails every round. A round that
+# hangs so is ended after four minutes.
 status=0
 skipped=0
 for language in ja en; do
   locale=ja_JP.UTF-8
   [ "$language" = en ] && locale=en_US.UTF-8
-  code=0
-  run "$language" "$locale" || code=$?
-  if [ "$code" != 0 ] && [ "$code" != 77 ]; then
-    echo "== $language, first round (played again):"
-    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" | grep -e FAIL -e NoReply | head -n 20 || true
+  for round in 1 2 3; do
     code=0
     run "$language" "$locale" || code=$?
-  fi
+    { [ "$code" = 0 ] || [ "$code" = 77 ] || [ "$round" = 3 ]; } && break
+    echo "== $language, round $round failed (played again):"
+    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" | grep -e FAIL -e NoReply | head -n 20 || true
+  done
   echo "== $language"
   # The sessions' own chatter (the buses starting) is left out.
   grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" || true

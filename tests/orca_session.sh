@@ -12,6 +12,7 @@
 #       with its status. COMMAND finds ORCA_LOG (Orca's debug output), ARCADE_INI (the program's
 #       settings file) and ARCADE_PID in its environment; tests/orca_speech.py reads the log.
 #       The program and Orca get the caller's language (LANGUAGE, LANG; LC_ALL is passed on too).
+#       ORCA_COMMAND_TIMEOUT=SECONDS ends COMMAND when it runs longer.
 #   orca_session.sh --speak-log PROGRAM
 #       plays one round of the nine games by keyboard, in Japanese and in English (the test
 #       e2e_orca.sh), and prints what Orca spoke from START to each game's settlement.
@@ -86,7 +87,8 @@ if [ "${1:-}" = --inside ]; then
     exit 1
   }
   status=0
-  "$@" || status=$?
+  # ORCA_COMMAND_TIMEOUT=SECONDS ends a command that runs longer (then the status is 124).
+  timeout --kill-after=5 "${ORCA_COMMAND_TIMEOUT:-0}" "$@" || status=$?
   # The program runs on until it is told to end: under a screen reader it must not fail.
   if ! kill -0 "$program_pid" 2>/dev/null; then
     wait "$program_pid" 2>/dev/null && code=0 || code=$?
