@@ -38,7 +38,7 @@ for language in ja en; do
     run "$language" "$locale" || code=$?
     { [ "$code" = 0 ] || [ "$code" = 77 ] || [ "$round" = 3 ]; } && break
     echo "== $language, round $round failed (played again):"
-    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" | grep -e FAIL -e NoReply | head -n 20 || true
+    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon' "$out/$language" | grep -e FAIL -e NoReply -e "^    " | head -n 60 || true
   done
   echo "== $language"
   # The sessions' own chatter (the buses starting) is left out.

@@ -131,6 +131,15 @@ class Listener(kr.Player):
                          and o.getState().contains(kr.pyatspi.STATE_SHOWING)} if w else set()
 
     def pressing(self, game, step):
+        # A blind player presses once Orca has said where the focus is, not as soon as the
+        # focus got there: under load Orca is seconds behind, and a press that runs ahead of it
+        # piles one moment's events on the last (Treasure's 25 chests enabled at START and
+        # disabled as one opens), past the 50 at which Orca drops what is not the focus.
+        since = self.pressed_at if self.pressed_at is not None else self.since
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and not any(
+                "focus" in line.cause and line.text.startswith(step) for line in log.speech(since)):
+            time.sleep(0.05)
         self.last_step = step
         self.pressed_at = log.mark()
         self.presses.append(self.pressed_at)
@@ -249,7 +258,8 @@ class Listener(kr.Player):
             said_ = next((line for line in spoken if line.index > i and (
                 line.text.startswith(words) if cut else line.text.rstrip(".。 ") == words.rstrip(".。 "))), None)
             if said_ is None:
-                self.fail(game, f"a notification shown was never spoken ({words!r} as Orca read it)")
+                self.fail(game, f"a notification shown was never spoken ({words!r} as Orca read it); "
+                          "what Orca did with it:\n    " + "\n    ".join(log.fate(i)))
             else:
                 spoken.remove(said_)
 

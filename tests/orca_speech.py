@@ -111,6 +111,24 @@ class Log:
                 out.append((i, m.group(1), m.group(2), m.group(3), int(m.group(5))))
         return out
 
+    def fate(self, entry):
+        """What Orca did with the event it received at `entry`: the lines of its event manager
+        and of the speech that follow, up to where it handled the event or dropped it (pruned
+        in a flood, not processed in one, ignored), with the queue sizes it saw on the way."""
+        entries = self.entries()
+        event = entries[entry].split(" - EVENT MANAGER: ", 1)[-1].split(" for ", 1)[0]
+        out = []
+        for e in entries[entry + 1:entry + 4000]:
+            if not any(k in e for k in ("EVENT MANAGER:", "SPEECH OUTPUT")):
+                continue
+            out.append(e.splitlines()[0][:160])
+            if event in e and any(k in e for k in ("Dequeued", "Pruning " + event)):
+                break
+        keep = [e for e in out if any(k in e for k in (
+            "FLOOD", "DELUGE", "prun", "Pruning", "Not processing", "Ignoring", "Dequeued " + event,
+            "SPEECH OUTPUT"))]
+        return keep[-12:]
+
     def mark(self):
         """Where the log ends now: speech(since=mark()) is what is spoken from now on."""
         return len(self.entries())

@@ -2,12 +2,17 @@
 #include "widgets.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -34,17 +39,67 @@ void click(QObject *w)
         emit p->clicked();
 }
 
+namespace {
+
+// Tells a screen reader the selections that changed, once they have stood still for a moment.
+// An animation lights a lamp or a number and puts it out again many times a second (a roulette
+// spin changes 235 states); told one by one, they queue up in Orca, which handles each in tens
+// of milliseconds and so speaks the outcome seconds late, or drops it in the flood. A reader
+// that asks meanwhile gets the state as it is; only the notices are held back.
+class SelectionTeller : public QObject
+{
+public:
+    static SelectionTeller &instance()
+    {
+        static auto *teller = new SelectionTeller(QCoreApplication::instance());
+        return *teller;
+    }
+
+    void changed(QWidget *w)
+    {
+        if (std::find(changed_.begin(), changed_.end(), w) == changed_.end())
+            changed_.emplace_back(w);
+        timer_.start();
+    }
+
+private:
+    explicit SelectionTeller(QObject *parent) : QObject(parent)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(Still);
+        connect(&timer_, &QTimer::timeout, this, &SelectionTeller::tell);
+    }
+
+    void tell()
+    {
+        std::vector<QPointer<QWidget>> changed;
+        changed.swap(changed_);
+        for (const QPointer<QWidget> &w : changed) {
+            if (!w || isSelected(w) == w->property(Told).toBool()) continue;
+            w->setProperty(Told, isSelected(w));
+            // Told as both: Qt's AT-SPI bridge forwards a change of the checked state only.
+            QAccessible::State state;
+            state.selected = true;
+            state.checked = true;
+            QAccessibleStateChangeEvent event(w, state);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+    static constexpr std::chrono::milliseconds Still{150};
+    static constexpr const char *Told = "selectionTold"; // what a reader was told last
+    QTimer timer_;
+    std::vector<QPointer<QWidget>> changed_;
+};
+
+} // namespace
+
 void setSelected(QWidget *w, bool on)
 {
     if (isSelectable(w) && isSelected(w) == on) return;
     storeSelected(w, on);
     w->update();
-    // Told as both: Qt's AT-SPI bridge forwards a change of the checked state only.
-    QAccessible::State changed;
-    changed.selected = true;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(w, changed);
-    QAccessible::updateAccessibility(&event);
+    SelectionTeller::instance().changed(w);
 }
 
 Label::Label(QWidget *parent) : QLabel(parent)

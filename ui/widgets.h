@@ -30,9 +30,10 @@ void makeClickable(QWidget *w);
 void click(QObject *w);
 
 // A choice that stays made (a marked cell, a lit lamp, a card with a bet) is shown as selected:
-// a screen reader hears the state and its changes, and a label, picture or shape draws a mark
-// (a dark or light bar along the bottom of a box, clear of its text or the widgets it holds; a
-// dot in a shape's middle) so that its colour is never the only cue. A widget that was never
+// a screen reader reads the state, and hears of its changes once they stand still for a moment
+// (not every lamp an animation runs through); a label, picture or shape draws a mark (a dark or
+// light bar along the bottom of a box, clear of its text or the widgets it holds; a dot in a
+// shape's middle) so that its colour is never the only cue. A widget that was never
 // set is not selectable (isSelectable, isSelected: traits.h).
 void setSelected(QWidget *w, bool on);
 
