@@ -3,7 +3,8 @@
 window from the menu by pressing its buttons through AT-SPI, and checks each window's tree:
 every button and every picture is named, every control that can be pressed takes the focus, and
 the named targets of the games are there; last it bets on a bingo card and listens: the card is
-heard chosen and the CREDIT box heard with its new value. With --dump WINDOW it prints that
+heard chosen and the CREDIT box heard with its new value; and it spins the roulette: the lamps
+are heard where the spin stops, not at each of its steps. With --dump WINDOW it prints that
 window's tree."""
 import sys
 import time
@@ -169,6 +170,38 @@ def listen_to_a_bet(menu):
         failures.append("card A is not read as selected")
 
 
+def listen_to_a_spin(menu):
+    """A roulette spin runs the lit lamp round the wheel over a hundred times: a reader hears the
+    lamp where it stops, not each step (235 changes, which left Orca seconds behind)."""
+    press(button(menu, "ルーレット"))
+    w = wait_for("window 'Roulette'", lambda: window("Roulette"))
+    press(button(w, "bet on 2"))
+    start = button(w, "START")
+    wait_for("START enabled by the bet",
+             lambda: True if start.getState().contains(pyatspi.STATE_SENSITIVE) else None)
+    del heard[:]
+    press(start)
+
+    def outcome():
+        return True if any(t.startswith("object:property-change:accessible-name")
+                           and s.startswith("roulette ") for t, s, _ in heard) else None
+
+    def lamps():
+        return [(s, lit) for t, s, lit in heard
+                if t == "object:state-changed:checked" and s.startswith("lamp ")]
+
+    wait_for("the spin's outcome told", outcome, 60)
+    wait_for("the lamp it stopped on heard lit", lambda: True if any(lit for _, lit in lamps()) else None, 10)
+    time.sleep(1)
+    wait_for("the events after the spin", lambda: True)
+    lamps = lamps()
+    # A step the program is late for may be told too; a flood is a couple of hundred.
+    if not 1 <= len(lamps) <= 10 or not lamps[-1][1]:
+        failures.append(f"a spin told {len(lamps)} lamp changes, not where it stopped: {lamps[:6]}")
+    press(button(w, "PLAY OUT"))
+    wait_for("menu after 'Roulette'", lambda: window(MENU))
+
+
 def main():
     dump_caption = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--dump" else None
     menu = wait_for("menu on the accessibility bus", lambda: window(MENU))
@@ -183,6 +216,7 @@ def main():
         wait_for(f"menu after {caption!r}", lambda: window(MENU))
         wait_for(f"{caption!r} gone", lambda: None if window(caption) else True)
     listen_to_a_bet(menu)
+    listen_to_a_spin(menu)
     for f in failures:
         print("FAIL:", f)
     print(f"{len(WINDOWS) + 1} windows read, {len(failures)} faults")

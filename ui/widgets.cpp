@@ -41,7 +41,8 @@ void click(QObject *w)
 
 namespace {
 
-// Tells a screen reader the selections that changed, once they have stood still for a moment.
+// Tells a screen reader the selections that changed, once they have stood still for longer than
+// an animation's step (a roulette lamp rests a quarter of a second as the wheel slows).
 // An animation lights a lamp or a number and puts it out again many times a second (a roulette
 // spin changes 235 states); told one by one, they queue up in Orca, which handles each in tens
 // of milliseconds and so speaks the outcome seconds late, or drops it in the flood. A reader
@@ -86,7 +87,7 @@ private:
         }
     }
 
-    static constexpr std::chrono::milliseconds Still{150};
+    static constexpr std::chrono::milliseconds Still{300};
     static constexpr const char *Told = "selectionTold"; // what a reader was told last
     QTimer timer_;
     std::vector<QPointer<QWidget>> changed_;
