@@ -6,7 +6,7 @@
 #include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
-#include "ui/speaker.h"
+#include "ui/soundmodule.h"
 
 #include <QApplication>
 
@@ -71,9 +71,9 @@ int main(int argc, char *argv[])
 
     ui::RealScheduler clock;
     ui::SystemRandom random;
-    ui::QtSpeaker speaker;
+    ui::ModuleSpeaker speaker;
     Arcade arcade(clock, random, speaker);
     if (!arcade.start(QCoreApplication::applicationDirPath())) return 0;
-    speaker.prepareSoon(); // the audio system once the menu is drawn
+    speaker.loadSoon(); // the audio system once the menu is drawn
     return app.exec();
 }

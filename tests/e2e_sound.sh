@@ -25,7 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp "$program" "$work/ZelkGame"
+# The program with its sound module beside it, as it is built and as it is installed.
+cp "$program" "$(dirname "$program")/zelkgame-sound.so" "$work/"
 ini=$work/ZelkGame.ini
 title=Zelkのゲーム屋さん
 printf '[MAIN]\r\nCREDIT=500\r\nBACK=2463\r\nMIRROR=1622\r\n' >"$ini"

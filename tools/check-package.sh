@@ -29,8 +29,10 @@ lintian --fail-on error,warning --display-info --pedantic "$deb" || fail "lintia
 
 echo "Files in the package:"
 dpkg-deb --contents "$deb" | sed 's/^/  /'
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 expected=(
   usr/games/ZelkGame
+  "usr/lib/$multiarch/zelkgame/zelkgame-sound.so"
   usr/share/applications/$app.desktop
   usr/share/doc/zelkgame/changelog.Debian.gz
   usr/share/doc/zelkgame/copyright
@@ -44,6 +46,9 @@ for s in "${icon_sizes[@]}"; do
 done
 root=$tmp/root
 dpkg -x "$deb" "$root"
+# The program loads its sound module from where the package puts it.
+grep -q --fixed-strings "/usr/lib/$multiarch/zelkgame" "$root/usr/games/ZelkGame" ||
+  fail "the program does not look for its sound module in /usr/lib/$multiarch/zelkgame"
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
 if [ "$actual" != "$(printf '%s\n' "${expected[@]}" | sort)" ]; then
   fail "the package holds other files than the program's:"

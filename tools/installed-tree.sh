@@ -43,6 +43,10 @@ check_tree() {
     [ -s "$usr/$f" ] || fail "$f was not installed"
   done
   [ -x "$usr/$bindir/ZelkGame" ] || fail "$bindir/ZelkGame is not executable"
+  # The sound, a module the program loads once its menu is up.
+  compgen -G "$usr/lib/*zelkgame/zelkgame-sound.so" >/dev/null ||
+    compgen -G "$usr/lib/*/zelkgame/zelkgame-sound.so" >/dev/null ||
+    fail "the sound module zelkgame-sound.so was not installed"
   local s png w h
   for s in "${icon_sizes[@]}"; do
     png=$usr/share/icons/hicolor/${s}x${s}/apps/$app.png

@@ -28,15 +28,6 @@ Sound settlementSound(const Happening &h)
 
 } // namespace
 
-const char *fileName(Sound sound)
-{
-    static constexpr const char *names[SoundCount] = {
-        "coin",   "start",  "tick",     "lamp",      "stop", "rattle",  "stride",
-        "deal",   "turn",   "call",     "reach",     "line", "gold",    "empty",
-        "finish", "reveal", "complete", "win-small", "win",  "win-big", "lose"};
-    return names[int(sound)];
-}
-
 std::optional<Sound> soundOf(const Happening &h)
 {
     using K = Happening::Kind;

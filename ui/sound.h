@@ -38,12 +38,21 @@ enum class Sound {
 inline constexpr int SoundCount = int(Sound::Lose) + 1;
 
 // The file's name, without its folder and ".wav".
-const char *fileName(Sound sound);
+constexpr const char *fileName(Sound sound)
+{
+    constexpr const char *names[SoundCount] = {
+        "coin",   "start",  "tick",     "lamp",      "stop", "rattle",  "stride",
+        "deal",   "turn",   "call",     "reach",     "line", "gold",    "empty",
+        "finish", "reveal", "complete", "win-small", "win",  "win-big", "lose"};
+    return names[int(sound)];
+}
+
 // The sound of what happens; none for what is only read (an outcome's words, a notice) and for
 // the settlement of a purchase.
 std::optional<Sound> soundOf(const Happening &happening);
 
-// Plays sounds: the arcade's speaker is Qt Multimedia's (ui/speaker.h), a test's records them.
+// Plays sounds: the arcade's speaker is Qt Multimedia's (ui/speaker.h, loaded by
+// ui/soundmodule.h), a test's records them.
 class Speaker
 {
 public:

@@ -9,7 +9,8 @@
 # or when PERF_PLATFORM=offscreen), repeats each measurement and prints medians in a table:
 #
 #   start-up       fork until the first window has been painted (ARCADE_REPORT_PAINT), for the
-#                  arcade's menu and for perf_baseline's window, started in turn (perf_probe)
+#                  arcade's menu and for perf_baseline's window, started in turn (perf_probe),
+#                  and for the arcade without its sound module (what the sound adds)
 #   peak memory    VmHWM half a second after that paint
 #   idle CPU       CPU time of all threads over 10 s left alone, from a second after the paint
 #   play CPU       CPU time of the process during a play on the real clock (perf_play); a slot
@@ -40,7 +41,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 log=$(mktemp)
-if ! cmake --build "$build" --target ZelkGame perf_baseline perf_probe perf_play -j"$(nproc 2>/dev/null || echo 2)" >"$log" 2>&1; then
+if ! cmake --build "$build" --target ZelkGame zelkgame-sound perf_baseline perf_probe perf_play -j"$(nproc 2>/dev/null || echo 2)" >"$log" 2>&1; then
   cat "$log" >&2
   rm -f "$log"
   exit 1
@@ -65,7 +66,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A copy of the program in a fresh directory: its own settings file and lock.
-cp "$build/ZelkGame" "$work/ZelkGame"
+cp "$build/ZelkGame" "$build/zelkgame-sound.so" "$work/"
 arcade=$work/ZelkGame
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
@@ -98,13 +99,17 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if
 
 # Start-up and peak memory: the two programs in turn, after one warm-up start of each.
 echo "Start-up and memory: $REPS starts of each..."
+# The arcade also without its sound module (silent): what the sound adds to the start.
+silent() { ARCADE_SOUND_MODULE=$work/none "$probe" "$arcade"; }
 "$probe" "$arcade" >/dev/null 2>>"$work/errors"
 "$probe" "$baseline" >/dev/null 2>>"$work/errors"
 for i in $(seq "$REPS"); do
   if [ $((i % 2)) -eq 0 ]; then
     "$probe" "$arcade" >>"$work/arcade.start" 2>>"$work/errors"
     "$probe" "$baseline" >>"$work/baseline.start" 2>>"$work/errors"
+    silent >>"$work/silent.start" 2>>"$work/errors"
   else
+    silent >>"$work/silent.start" 2>>"$work/errors"
     "$probe" "$baseline" >>"$work/baseline.start" 2>>"$work/errors"
     "$probe" "$arcade" >>"$work/arcade.start" 2>>"$work/errors"
   fi
@@ -163,6 +168,9 @@ a=$(field startup_ms <"$work/arcade.start" | median)
 b=$(field startup_ms <"$work/baseline.start" | median)
 r=$(ratio "$a" "$b")
 row "Start-up to first paint (ms)" "$a" "$b" "$r" "<= 1.25 x baseline" "$(verdict 'a <= 1.25 * b')"
+b=$(field startup_ms <"$work/silent.start" | median)
+r=$(ratio "$a" "$b")
+row "  the same, against it silent (ms)" "$a" "$b" "$r" "<= 1.05 x silent" "$(verdict 'a <= 1.05 * b')"
 
 a=$(field hwm_kb <"$work/arcade.start" | median)
 b=$(field hwm_kb <"$work/baseline.start" | median)
@@ -224,7 +232,8 @@ printf '%-34s %12s %12s %8s %-30s %s\n' figure measured baseline ratio target re
 printf '%s\n' "${rows[@]}"
 echo
 echo "Baselines: the bare Qt window of perf_baseline for start-up, memory and CPU (its idle CPU;"
-echo "the same slot spins silent for the heard ones);"
+echo "the same slot spins silent for the heard ones); the arcade without its sound module for"
+echo "the start-up's sound;"
 echo "the game's own timings for the timelines; the RSS after round 1 for the growth."
 echo "Medians of: $REPS starts, $IDLE_REPS idle periods, $PLAY_REPS plays of each game."
 if [ -n "${PERF_KEEP:-}" ]; then mkdir -p "$PERF_KEEP" && cp "$work"/*.start "$work"/*.idle "$work"/plays "$work"/cycle "$PERF_KEEP"/; fi

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sound.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace ui {
+
+// The program's speaker. Qt Multimedia's (ui/speaker.h) is built as a module of its own,
+// zelkgame-sound.so, and loaded once the menu is drawn: starting the arcade loads none of the
+// audio system's two dozen libraries. Until then, and where the module is missing or cannot be
+// loaded, the arcade is silent and says nothing.
+class ModuleSpeaker : public QObject, public Speaker
+{
+    Q_OBJECT
+public:
+    ModuleSpeaker();
+    ~ModuleSpeaker() override;
+    void play(Sound sound) override;
+    // Loads the module after the events waiting now (the first window's painting).
+    void loadSoon();
+    bool loaded() const { return speaker_ != nullptr; }
+
+    // Where the module is looked for, in turn: the file ARCADE_SOUND_MODULE names, beside the
+    // program, and where it is installed.
+    static QStringList places();
+    // The function the module exports: makes its speaker, which starts preparing the audio.
+    static constexpr const char *Entry = "zelkgame_make_speaker";
+    using Make = Speaker *(*)();
+
+private:
+    void load();
+    std::unique_ptr<Speaker> speaker_;
+};
+
+} // namespace ui
