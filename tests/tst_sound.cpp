@@ -35,10 +35,10 @@ Happening settlement(std::int64_t amount, std::int64_t staked, bool purchase = f
     return h;
 }
 
-// The context menu a right click on `w` opens, closed again by the caller.
-QMenu *contextMenuOf(QWidget *w)
+// The context menu a right click (or the Menu key) on `w` opens, closed again by the caller.
+QMenu *contextMenuOf(QWidget *w, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent e(reason, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w, &e);
     return w->window()->findChild<QMenu *>();
 }
@@ -162,7 +162,8 @@ private slots:
         flushDeletes();
     }
 
-    // The context menu of every kind of window holds one checkable entry that switches the sound.
+    // The context menu of every kind of window holds one checkable entry that switches the sound;
+    // opened by the Menu key it stands on that entry.
     void contextMenuEntry()
     {
         ui::VirtualScheduler clock;
@@ -186,9 +187,16 @@ private slots:
             QCOMPARE(entry->isChecked(), !wasMuted);
             entry->trigger();
             QCOMPARE(arcade.sound().muted(), !wasMuted);
+            QVERIFY(!menu->activeAction());
             menu->close();
             flushDeletes();
             QVERIFY(!w->findChild<QMenu *>());
+            // From the keyboard the menu stands on its entry, which a screen reader then reads.
+            menu = contextMenuOf(w, QContextMenuEvent::Keyboard);
+            QVERIFY(menu && menu->activeAction());
+            QCOMPARE(menu->activeAction()->text(), QString("サウンド"));
+            menu->close();
+            flushDeletes();
         }
     }
 

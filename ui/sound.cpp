@@ -136,7 +136,13 @@ bool SoundPresenter::eventFilter(QObject *o, QEvent *e)
     auto *menu = new QMenu(window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     addEntry(menu, window);
-    menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+    const auto *context = static_cast<QContextMenuEvent *>(e);
+    menu->popup(context->globalPos());
+    // Opened from the keyboard (the Menu key), the menu stands on its entry, which a screen
+    // reader then reads ("Sound, check menu item, checked"); opened with no entry chosen, it
+    // says nothing.
+    if (context->reason() == QContextMenuEvent::Keyboard)
+        menu->setActiveAction(menu->actions().value(0));
     return true;
 }
 
