@@ -30,7 +30,7 @@ QStringList ModuleSpeaker::places()
     if (!named.isEmpty()) return {named};
     QStringList out{QCoreApplication::applicationDirPath() + QLatin1Char('/') + ModuleFile};
 #ifdef ARCADE_MODULE_DIR
-    out << QStringLiteral(ARCADE_MODULE_DIR "/") + ModuleFile;
+    out << QLatin1String(ARCADE_MODULE_DIR "/") + ModuleFile;
 #endif
     return out;
 }
