@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/firstpaint.h"
 #include "shell/arcade.h"
+#include "shell/gamemain.h"
 #include "ui/form.h"
 #include "ui/language.h"
 #include "ui/placement.h"
@@ -74,6 +75,6 @@ int main(int argc, char *argv[])
     ui::ModuleSpeaker speaker;
     Arcade arcade(clock, random, speaker);
     if (!arcade.start(QCoreApplication::applicationDirPath())) return 0;
-    speaker.loadSoon(); // the audio system once the menu is drawn
+    speaker.loadOncePainted(arcade.menu()); // the audio system once the menu is drawn
     return app.exec();
 }

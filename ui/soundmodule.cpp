@@ -2,8 +2,10 @@
 #include "soundmodule.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibrary>
 #include <QTimer>
+#include <QWidget>
 
 namespace ui {
 
@@ -19,9 +21,18 @@ void ModuleSpeaker::play(Sound sound)
     if (speaker_) speaker_->play(sound);
 }
 
-void ModuleSpeaker::loadSoon()
+void ModuleSpeaker::loadOncePainted(QWidget *window)
 {
-    QTimer::singleShot(0, this, &ModuleSpeaker::load);
+    window->installEventFilter(this);
+}
+
+bool ModuleSpeaker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &ModuleSpeaker::load);
+    }
+    return false;
 }
 
 QStringList ModuleSpeaker::places()

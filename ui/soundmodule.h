@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace ui {
 
 // The program's speaker. Qt Multimedia's (ui/speaker.h) is built as a module of its own,
@@ -21,8 +23,8 @@ public:
     ModuleSpeaker();
     ~ModuleSpeaker() override;
     void play(Sound sound) override;
-    // Loads the module after the events waiting now (the first window's painting).
-    void loadSoon();
+    // Loads the module once `window` has been painted (the events of the paint handled first).
+    void loadOncePainted(QWidget *window);
     bool loaded() const { return speaker_ != nullptr; }
 
     // Where the module is looked for, in turn: the file ARCADE_SOUND_MODULE names, beside the
@@ -31,6 +33,9 @@ public:
     // The function the module exports: makes its speaker, which starts preparing the audio.
     static constexpr const char *Entry = "zelkgame_make_speaker";
     using Make = Speaker *(*)();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
