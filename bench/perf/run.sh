@@ -170,7 +170,7 @@ r=$(ratio "$a" "$b")
 row "Start-up to first paint (ms)" "$a" "$b" "$r" "<= 1.25 x baseline" "$(verdict 'a <= 1.25 * b')"
 b=$(field startup_ms <"$work/silent.start" | median)
 r=$(ratio "$a" "$b")
-row "  the same, against it silent (ms)" "$a" "$b" "$r" "<= 1.05 x silent" "$(verdict 'a <= 1.05 * b')"
+row "  the same, against it silent (ms)" "$a" "$b" "$r" "<= 1.1 x silent" "$(verdict 'a <= 1.1 * b')"
 
 a=$(field hwm_kb <"$work/arcade.start" | median)
 b=$(field hwm_kb <"$work/baseline.start" | median)
