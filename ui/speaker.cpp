@@ -25,7 +25,7 @@ constexpr int Rate = 22050;
 // 80 ms of sound in the stream: room for the feeding timer to come late on a busy machine.
 constexpr int BufferSamples = Rate * 80 / 1000;
 // How often the stream is topped up while it runs.
-constexpr int FeedMs = 10;
+constexpr int FeedMs = 20;
 // Every sound is heard this long after it was asked for: it is placed in the stream where the
 // stream will be then, past whatever is already written (at most a buffer).
 constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
@@ -59,15 +59,19 @@ public:
     void mix(qint16 *out, qint64 count)
     {
         silent_ = voices_.empty() ? silent_ + count : 0;
-        for (qint64 i = 0; i < count; ++i) {
-            int sum = 0;
-            for (Voice &v : voices_) {
-                if (v.at >= 0 && v.at < qint64(v.wave->samples.size()))
-                    sum += v.wave->samples[v.at];
-                ++v.at;
-            }
-            out[i] = qint16(std::clamp(sum, -32768, 32767));
+        sum_.assign(std::size_t(count), 0);
+        // Each voice adds the part of it that falls in this stretch, one run of samples at a time.
+        for (Voice &v : voices_) {
+            const qint64 length = qint64(v.wave->samples.size());
+            const qint64 from = std::max<qint64>(0, -v.at);
+            const qint64 to = std::min<qint64>(count, length - v.at);
+            const qint16 *in = v.wave->samples.data();
+            for (qint64 i = from; i < to; ++i)
+                sum_[std::size_t(i)] += in[v.at + i];
+            v.at += count;
         }
+        for (qint64 i = 0; i < count; ++i)
+            out[i] = qint16(std::clamp(sum_[std::size_t(i)], -32768, 32767));
         std::erase_if(voices_,
                       [](const Voice &v) { return v.at >= qint64(v.wave->samples.size()); });
     }
@@ -79,6 +83,7 @@ private:
         qint64 at; // the next sample; below 0 while it waits
     };
     std::vector<Voice> voices_;
+    std::vector<int> sum_;
     qint64 silent_ = 0;
 };
 
