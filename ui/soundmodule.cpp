@@ -13,9 +13,6 @@ namespace {
 const char *const ModuleFile = "zelkgame-sound.so";
 }
 
-ModuleSpeaker::ModuleSpeaker() = default;
-ModuleSpeaker::~ModuleSpeaker() = default;
-
 void ModuleSpeaker::play(Sound sound)
 {
     if (speaker_) speaker_->play(sound);

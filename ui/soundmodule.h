@@ -20,16 +20,10 @@ class ModuleSpeaker : public QObject, public Speaker
 {
     Q_OBJECT
 public:
-    ModuleSpeaker();
-    ~ModuleSpeaker() override;
     void play(Sound sound) override;
     // Loads the module once `window` has been painted (the events of the paint handled first).
     void loadOncePainted(QWidget *window);
-    bool loaded() const { return speaker_ != nullptr; }
 
-    // Where the module is looked for, in turn: the file ARCADE_SOUND_MODULE names, beside the
-    // program, and where it is installed.
-    static QStringList places();
     // The function the module exports: makes its speaker, which starts preparing the audio.
     static constexpr const char *Entry = "zelkgame_make_speaker";
     using Make = Speaker *(*)();
@@ -38,6 +32,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where the module is looked for, in turn: the file ARCADE_SOUND_MODULE names, beside the
+    // program, and where it is installed.
+    static QStringList places();
     void load();
     std::unique_ptr<Speaker> speaker_;
 };

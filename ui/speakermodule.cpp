@@ -4,6 +4,8 @@
 #include "soundmodule.h"
 #include "speaker.h"
 
+#include <type_traits>
+
 extern "C" Q_DECL_EXPORT ui::Speaker *zelkgame_make_speaker()
 {
     auto *speaker = new ui::QtSpeaker;
