@@ -148,7 +148,7 @@ public:
     }
 
 private:
-    // Tops the stream up with what sounds now; after a second of silence stops it.
+    // Tops the stream up with what sounds now; after ten seconds of silence stops it.
     void feed()
     {
         if (mixer_.idle()) {

@@ -11,7 +11,7 @@ namespace ui {
 
 // The arcade's speaker: the sounds mixed into one Qt Multimedia audio stream, fed from a thread
 // of its own so that a busy window (the dice tumbling, the race) never starves it. The stream
-// runs while something sounds and stops after a second of silence, so that an idle arcade costs
+// runs while something sounds and stops after ten seconds of silence, so that an idle arcade costs
 // nothing; one stream for all starts every sound at once, however short, and lets sounds
 // overlap. Every sound is heard the same short time after it is asked for, in step with what
 // the player sees. The sounds are read once the menu is up so that start-up does not wait for
