@@ -148,7 +148,7 @@ sleep 1
 muted_to=$(now)
 xdotool key m # the sound back on, for the next start of this user
 sleep 0.5
-kill "$recorder"
+kill "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 recorder=''
 
@@ -160,15 +160,22 @@ if [ -s "$work/stderr" ]; then
   cat "$work/stderr" >&2
   status=1
 fi
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+# The program runs on until it is told to end.
+if kill "$pid" 2>/dev/null; then
+  wait "$pid" 2>/dev/null || true
+else
+  wait "$pid" && code=0 || code=$?
+  echo "FAIL: the program ended during the run (status $code); it said:" >&2
+  tail -n 20 "$work/stderr" >&2
+  status=1
+fi
 pid=''
 
 # No sound server at all: the menu comes and nothing is said.
 stop_pulse
 PULSE_SERVER=unix:$work/nothing "$work/ZelkGame" 2>"$work/stderr" &
 pid=$!
-if find_window "$title" >/dev/null; then
+if menu=$(find_window "$title"); then # this program's menu, not the last one's
   sleep 1 # past the loading of the sounds
   open_game 1440 120 1095 495 "Slot Machine"
   press_at "$game" 3240 2280 735 375 # BET: a sound that goes nowhere
