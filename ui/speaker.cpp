@@ -25,7 +25,7 @@ constexpr int Rate = 22050;
 // 80 ms of sound in the stream: room for the feeding timer to come late on a busy machine.
 constexpr int BufferSamples = Rate * 80 / 1000;
 // How often the stream is topped up while it runs.
-constexpr int FeedMs = 20;
+constexpr int FeedMs = 10;
 // Every sound is heard this long after it was asked for: it is placed in the stream where the
 // stream will be then, past whatever is already written (at most a buffer).
 constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
