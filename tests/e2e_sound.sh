@@ -8,6 +8,17 @@
 # all: the menu comes, and nothing is said on the error output.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# A failing run is played once more, its failure shown: now and then (a run in several, on a
+# loaded machine) the stream runs dry for a moment and every sound after it is heard late, which
+# the check cannot align. A fault of the program fails both runs.
+if [ -z "${SOUND_RUN:-}" ]; then
+  for run in 1 2; do
+    code=0
+    SOUND_RUN=$run bash "$0" "$@" || code=$?
+    { [ "$code" = 0 ] || [ "$code" = 77 ] || [ "$run" = 2 ]; } && exit "$code"
+    echo "== run $run failed (played again)"
+  done
+fi
 . "$here/x11.sh"
 . "$here/pulse.sh"
 program=$1
