@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the real program plays, heard: a private PulseAudio server with a null sink whose monitor
 # is recorded (parec) while the program plays a slot spin, treasure hunts until one is won and
-# one lost, and a dice throw. The program reports each sound it starts (ARCADE_REPORT_SOUNDS);
-# tests/sound_check.py finds each in the recording at its moment, tells the win and the loss
-# apart by their shapes, and finds silence while muted. Last, a start with no sound server at
-# all: the menu comes, and nothing is said on the error output.
+# one lost, a dice throw, and a throw during which the program is stopped for a moment (the
+# stream runs dry, as on a machine too busy to feed it). The program reports each sound it starts
+# (ARCADE_REPORT_SOUNDS); tests/sound_check.py finds each in the recording at its moment, the
+# sounds after the stop with the delay of those before it, tells the win and the loss apart by
+# their shapes, and finds silence while muted. Last, a start with no sound server at all: the
+# menu comes, and nothing is said on the error output.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# A failing run is played once more, its failure shown: now and then (a run in several, on a
-# loaded machine) the stream runs dry for a moment and every sound after it is heard late, which
-# the check cannot align. A fault of the program fails both runs.
+# A failing run is played once more, its failure shown: on a loaded machine the sound server and
+# the recorder fall behind too, and a run can end with a recording out of step with itself. A
+# fault of the program fails both runs.
 if [ -z "${SOUND_RUN:-}" ]; then
   for run in 1 2; do
     code=0
@@ -159,13 +161,29 @@ sleep 1
 muted_to=$(now)
 xdotool key m # the sound back on, for the next start of this user
 sleep 0.5
+
+# A throw on a machine too busy to feed the stream: the program is stopped for 300 ms in the
+# middle of it, the stream runs dry, and the sounds after it must be heard at their moment again.
+press_at "$game" 5760 240 375 375 # A
+sleep 0.4
+before=$(state)
+press_at "$game" 7560 4560 855 375 # START
+sleep 0.5
+kill -STOP "$pid"
+stalled=$(now)
+sleep 0.3
+kill -CONT "$pid"
+wait_file_change "$before" 10 || { echo "FAIL: the stalled throw did not end" >&2; exit 1; }
+sleep 1
 kill "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 recorder=''
 
 status=0
+echo "$started $((muted_from - started)) $((muted_to - started)) $((stalled - started))" >"$work/moments" # for a kept run
 python3 "$here/sound_check.py" "$work/recording.raw" "$started" "$work/played" \
-  "$here/../assets/sounds" "$((muted_from - started))" "$((muted_to - started))" || status=1
+  "$here/../assets/sounds" "$((muted_from - started))" "$((muted_to - started))" \
+  "$((stalled - started))" || status=1
 if [ -s "$work/stderr" ]; then
   echo "FAIL: the program said on its error output:" >&2
   cat "$work/stderr" >&2

@@ -2,18 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a recording of what the arcade played against what it says it played.
 
-    sound_check.py RECORDING START PLAYED SOUNDS MUTED_FROM MUTED_TO
+    sound_check.py RECORDING START PLAYED SOUNDS MUTED_FROM MUTED_TO [STALLED]
 
 RECORDING: raw 16-bit mono samples at 22050 Hz, started at START (ms, the clock of PLAYED).
 PLAYED: lines "<ms> <name>" from the program (ARCADE_REPORT_SOUNDS). SOUNDS: the folder of the
 program's WAV files. MUTED_FROM, MUTED_TO: ms into the recording while the sound was muted.
+STALLED: ms into the recording when the program was stopped for STALL_MS.
 
 Each sound played after a silence is heard: a sound begins in the recording within 50 ms of its
 moment, that moment taken after the delay of the sound server and the recorder as the sounds
 around it show it (the median over its neighbours: the recorder's own clock may slip over a long
 run, while what the player hears is each sound in step with what happens beside it). Each win and
 loss sounds like itself: it matches its own file better than the other's. Nothing is heard while
-muted. Prints the figures; exits 1 when a check fails.
+muted. The sounds after a stall are heard with the same delay as those before it: a stream that
+ran dry is taken up again in step, not late by the stall for the rest of the session. Prints the
+figures; exits 1 when a check fails.
 """
 
 import array
@@ -31,6 +34,12 @@ GAP_MS = 25  # a sound begins after at least this long of silence
 # rattles, 36 ms apart, are one sound to the ear).
 APART_MS = 60
 NEIGHBOURS = 7
+STALL_MS = 300
+# The sounds asked this long before a stall are already in the stream or about to be: they are late
+# by the stall, as is anything asked until the program runs again; those asked in the first moments
+# after it come in a burst (the timers that fell due meanwhile) while the stream starts again.
+STALL_LEAD_MS = 200
+STALL_AFTER_MS = 150
 
 
 def samples_of_raw(path):
@@ -78,6 +87,7 @@ def similarity(x, at, template):
 
 def main():
     recording, start, played_path, sounds, muted_from, muted_to = sys.argv[1:7]
+    stalled = int(sys.argv[7]) if len(sys.argv) > 7 else None
     start, muted_from, muted_to = int(start), int(muted_from), int(muted_to)
     x = samples_of_raw(recording)
     lengths, templates = {}, {}
@@ -97,15 +107,23 @@ def main():
     heard_at = [i * 1000 / RATE for i in onsets(x)]
     expected = []
     busy_until = -math.inf
+    def in_stall(ms):
+        return (stalled is not None
+                and stalled - STALL_LEAD_MS <= ms <= stalled + STALL_MS + STALL_AFTER_MS)
     for ms, name in played:
-        if ms >= busy_until + APART_MS:
+        if ms >= busy_until + APART_MS and not in_stall(ms):
             expected.append((ms, name))
         busy_until = max(busy_until, ms + lengths[name])
     def nearest(ms):
         return min(heard_at, key=lambda h: abs(h - ms)) if heard_at else math.inf
-    # The delay first found over the whole run (the median distance to the nearest onset), then
-    # around each sound: the median over the NEIGHBOURS sounds nearest in time.
-    delay = statistics.median(nearest(ms) - ms for ms, _ in expected) if expected else 0
+    # The delay first found over the whole run (the one that puts the most sounds on an onset: on a
+    # busy machine it can be longer than the time between two sounds), then around each sound: the
+    # median over the NEIGHBOURS sounds nearest in time.
+    def fitting(d):
+        return sum(abs(nearest(ms + d) - ms - d) <= TOLERANCE_MS for ms, _ in expected)
+    rough = max(range(0, 1000, 5), key=fitting)
+    delay = statistics.median([nearest(ms + rough) - ms for ms, _ in expected
+                               if abs(nearest(ms + rough) - ms - rough) <= TOLERANCE_MS] or [rough])
     offsets = [nearest(ms + delay) - ms for ms, _ in expected]
 
     def local_delay(i):
@@ -119,11 +137,30 @@ def main():
             heard += 1
             errors.append(abs(error))
         else:
-            failures.append(f"{name} at {ms:.0f} ms: nothing began within {TOLERANCE_MS} ms")
+            failures.append(f"{name} at {ms:.0f} ms: nothing began within {TOLERANCE_MS} ms "
+                            f"(the nearest {error:.0f} ms off)")
     print(f"sounds played: {len(played)}; after a silence: {len(expected)}; heard at their "
           f"moment: {heard}/{len(expected)}; the server's delay {delay:.0f} ms; timing error "
           f"median {statistics.median(errors) if errors else math.nan:.1f} ms, "
           f"largest {max(errors) if errors else math.nan:.1f} ms")
+    if stalled is not None:
+        # The settlement after the stall, found by its shape among the sounds beginning up to
+        # half a second after its moment, against the delay just before the stall.
+        before = [i for i, (ms, _) in enumerate(expected) if ms < stalled][-NEIGHBOURS:]
+        ends = [(ms, name) for ms, name in played
+                if ms > stalled + STALL_MS and (name.startswith("win") or name == "lose")]
+        if not before or not ends:
+            failures.append("no sounds around the stall")
+        for ms, name in ends if before else []:
+            reference = statistics.median(offsets[i] for i in before)
+            moment = ms + reference
+            near = [h for h in heard_at if moment - 100 <= h <= moment + 500]
+            found = max(near, default=math.inf,
+                        key=lambda h: similarity(x, int(h * RATE / 1000), templates[name]))
+            print(f"{name} {ms - stalled:.0f} ms after a stall of {STALL_MS} ms at {stalled} ms: heard "
+                  f"{found - moment:.0f} ms off its moment")
+            if abs(found - moment) > TOLERANCE_MS:
+                failures.append(f"{name} after the stall: not heard at its moment")
     kinds = sorted({name for _, name in played})
     print("sounds heard:", " ".join(kinds))
     for needed in ("coin", "start", "stop", "rattle", "gold", "empty", "lose"):

@@ -29,6 +29,9 @@ constexpr int FeedMs = 10;
 // Every sound is heard this long after it was asked for: it is placed in the stream where the
 // stream will be then, past whatever is already written (at most a buffer).
 constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
+// The clock may run this far beyond what was written into the stream before the stream is taken
+// to have run dry: more than a feed comes late on a busy machine, less than the ear takes for late.
+constexpr qint64 SlipSamples = Rate * 40 / 1000;
 // The stream stops after this long of silence: it runs through a session of play (a stream
 // started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
 constexpr int IdleSamples = Rate * 10;
@@ -129,11 +132,12 @@ public:
         if (!out_) {
             out_ = sink_->start();
             if (!out_) return;
-            startedMs_ = askedMs;
+            startedMs_ = monotonicMs();
             written_ = 0;
             feeder_->start();
             feed();
         }
+        keepInStep();
         // Where the stream will be a lead after the asking, beyond what is written now.
         const qint64 asked = (askedMs - startedMs_) * Rate / 1000;
         mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
@@ -155,11 +159,26 @@ private:
             stop();
             return;
         }
+        if (!out_) return;
+        keepInStep();
         const qint64 count = sink_->bytesFree() / 2;
-        if (count <= 0 || !out_) return;
+        if (count <= 0) return;
         buffer_.resize(count);
         mixer_.mix(buffer_.data(), count);
         written_ += out_->write(reinterpret_cast<const char *>(buffer_.data()), count * 2) / 2;
+    }
+
+    // The sounds are placed by the clock, as if the stream ran on without a break. But it cannot
+    // have played more than was written into it: when the clock is well beyond that, this thread
+    // was kept from feeding it (a stopped or very busy program), the stream ran dry, and the
+    // server takes it up again with what is written next, as at its start. The clock is moved on
+    // to that new start, so that the sounds from here are heard their lead after being asked
+    // again, not late by the gap for the rest of the session.
+    void keepInStep()
+    {
+        const qint64 now = monotonicMs();
+        if ((now - startedMs_) * Rate / 1000 - written_ > SlipSamples)
+            startedMs_ = now - written_ * 1000 / Rate;
     }
 
     bool prepared_ = false;
@@ -169,7 +188,7 @@ private:
     QIODevice *out_ = nullptr; // the stream's input while it runs
     QTimer *feeder_ = nullptr;
     std::vector<qint16> buffer_;
-    qint64 startedMs_ = 0; // when the stream started
+    qint64 startedMs_ = 0; // when the stream started, or took up again after running dry
     qint64 written_ = 0;   // samples written into it since
 };
 
