@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace ui {
@@ -25,7 +27,7 @@ constexpr int Rate = 22050;
 // 80 ms of sound in the stream: room for the feeding timer to come late on a busy machine.
 constexpr int BufferSamples = Rate * 80 / 1000;
 // How often the stream is topped up while it runs.
-constexpr int FeedMs = 10;
+constexpr int FeedMs = 20;
 // Every sound is heard this long after it was asked for: it is placed in the stream where the
 // stream will be then, past whatever is already written (at most a buffer).
 constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
@@ -119,28 +121,23 @@ public:
         sink_->setBufferSize(BufferSamples * 2);
         feeder_ = new QTimer(this);
         feeder_->setInterval(FeedMs);
-        feeder_->setTimerType(Qt::PreciseTimer);
+        feeder_->setTimerType(Qt::CoarseTimer);
         connect(feeder_, &QTimer::timeout, this, [this] { feed(); });
     }
 
-    // Plays a sound asked for at `askedMs` (monotonic).
-    void play(Sound sound, qint64 askedMs)
+    // Plays a sound asked for at `askedMs` (monotonic); called from any thread. While the stream
+    // runs the sound waits for the next feed, which places it by the asking time: a spin's ticks
+    // do not wake this thread one by one.
+    void ask(Sound sound, qint64 askedMs)
     {
-        prepare();
-        const Wave &wave = waves_[int(sound)];
-        if (!sink_ || wave.samples.empty()) return;
-        if (!out_) {
-            out_ = sink_->start();
-            if (!out_) return;
-            startedMs_ = monotonicMs();
-            written_ = 0;
-            feeder_->start();
-            feed();
+        if (silent_) return;
+        {
+            const std::lock_guard hold(asking_);
+            asked_.push_back({sound, askedMs});
+            if (awake_) return;
+            awake_ = true;
         }
-        keepInStep();
-        // Where the stream will be a lead after the asking, beyond what is written now.
-        const qint64 asked = (askedMs - startedMs_) * Rate / 1000;
-        mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
+        QMetaObject::invokeMethod(this, [this] { wake(); });
     }
 
     void stop()
@@ -152,15 +149,64 @@ public:
     }
 
 private:
+    struct Asked
+    {
+        Sound sound;
+        qint64 ms;
+    };
+
+    // Starts the stream for the sounds asked while it was stopped.
+    void wake()
+    {
+        prepare();
+        if (!sink_) {
+            silent_ = true;
+            const std::lock_guard hold(asking_);
+            asked_.clear();
+            return;
+        }
+        if (!out_) {
+            out_ = sink_->start();
+            if (!out_) return;
+            startedMs_ = monotonicMs();
+            written_ = 0;
+            feeder_->start();
+        }
+        feed();
+    }
+
+    // Places the sounds asked since the last feed where the stream will be a lead after each was
+    // asked, beyond what is written now.
+    void take()
+    {
+        {
+            const std::lock_guard hold(asking_);
+            taken_.swap(asked_);
+        }
+        for (const Asked &a : taken_) {
+            const Wave &wave = waves_[int(a.sound)];
+            if (wave.samples.empty()) continue;
+            const qint64 asked = (a.ms - startedMs_) * Rate / 1000;
+            mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
+        }
+        taken_.clear();
+    }
+
     // Tops the stream up with what sounds now; after ten seconds of silence stops it.
     void feed()
     {
+        if (!out_) return;
+        keepInStep();
+        take();
         if (mixer_.idle()) {
+            {
+                const std::lock_guard hold(asking_);
+                if (!asked_.empty()) return; // taken at the next feed
+                awake_ = false;
+            }
             stop();
             return;
         }
-        if (!out_) return;
-        keepInStep();
         const qint64 count = sink_->bytesFree() / 2;
         if (count <= 0) return;
         buffer_.resize(count);
@@ -180,6 +226,14 @@ private:
         if ((now - startedMs_) * Rate / 1000 - written_ > SlipSamples)
             startedMs_ = now - written_ * 1000 / Rate;
     }
+
+    // The sounds asked and not yet placed, from any thread; whether a wake is on its way or the
+    // stream runs (when not, an asking wakes this thread).
+    std::mutex asking_;
+    std::vector<Asked> asked_;
+    bool awake_ = false;
+    std::atomic<bool> silent_ = false; // no sound here: asking is nothing
+    std::vector<Asked> taken_;
 
     bool prepared_ = false;
     std::array<Wave, SoundCount> waves_;
@@ -217,7 +271,7 @@ void QtSpeaker::prepareSoon()
 void QtSpeaker::play(Sound sound)
 {
     const qint64 asked = monotonicMs();
-    QMetaObject::invokeMethod(engine_, [e = engine_, sound, asked] { e->play(sound, asked); });
+    engine_->ask(sound, asked);
     report(sound, asked);
 }
 
