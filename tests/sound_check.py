@@ -126,8 +126,14 @@ def main():
                                if abs(nearest(ms + rough) - ms - rough) <= TOLERANCE_MS] or [rough])
     offsets = [nearest(ms + delay) - ms for ms, _ in expected]
 
+    def side(ms):
+        return stalled is not None and ms > stalled
+
     def local_delay(i):
-        near = sorted(range(len(expected)), key=lambda j: abs(expected[j][0] - expected[i][0]))
+        """The delay around a sound: the median over its neighbours on its side of a stall."""
+        ms = expected[i][0]
+        same = [j for j in range(len(expected)) if side(expected[j][0]) == side(ms)]
+        near = sorted(same, key=lambda j: abs(expected[j][0] - ms))
         return statistics.median(offsets[j] for j in near[:NEIGHBOURS])
     errors = []
     heard = 0

@@ -155,23 +155,24 @@ private:
         qint64 ms;
     };
 
-    // Starts the stream for the sounds asked while it was stopped.
+    // Starts the stream for the sounds asked while it was stopped (it is: the feed that stops it
+    // lets the next asking wake this thread only then).
     void wake()
     {
         prepare();
-        if (!sink_) {
-            silent_ = true;
+        silent_ = !sink_;
+        out_ = sink_ ? sink_->start() : nullptr;
+        if (!out_) {
+            // No sound here, or the stream did not start: the sounds asked are dropped, and the
+            // next asking tries again.
             const std::lock_guard hold(asking_);
             asked_.clear();
+            awake_ = false;
             return;
         }
-        if (!out_) {
-            out_ = sink_->start();
-            if (!out_) return;
-            startedMs_ = monotonicMs();
-            written_ = 0;
-            feeder_->start();
-        }
+        startedMs_ = monotonicMs();
+        written_ = 0;
+        feeder_->start();
         feed();
     }
 
