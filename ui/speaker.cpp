@@ -31,9 +31,11 @@ constexpr int FeedMs = 20;
 // Every sound is heard this long after it was asked for: it is placed in the stream where the
 // stream will be then, past whatever is already written (at most a buffer).
 constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
-// The clock may run this far beyond what was written into the stream before the stream is taken
-// to have run dry: more than a feed comes late on a busy machine, less than the ear takes for late.
-constexpr qint64 SlipSamples = Rate * 40 / 1000;
+// The server's reading may seem to run this far past what was written before the stream is taken
+// to have run dry: beyond the wobble of its requests, less than the ear takes for late.
+constexpr qint64 SlipSamples = Rate * 20 / 1000;
+// How many of the last feeds tell how far the server's reading trails the clock.
+constexpr int LagFeeds = 8;
 // The stream stops after this long of silence: it runs through a session of play (a stream
 // started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
 constexpr int IdleSamples = Rate * 10;
@@ -172,6 +174,7 @@ private:
         }
         startedMs_ = monotonicMs();
         written_ = 0;
+        lagFeeds_ = 0;
         feeder_->start();
         feed();
     }
@@ -187,7 +190,7 @@ private:
         for (const Asked &a : taken_) {
             const Wave &wave = waves_[int(a.sound)];
             if (wave.samples.empty()) continue;
-            const qint64 asked = (a.ms - startedMs_) * Rate / 1000;
+            const qint64 asked = clock(a.ms);
             mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
         }
         taken_.clear();
@@ -210,22 +213,36 @@ private:
         }
         const qint64 count = sink_->bytesFree() / 2;
         if (count <= 0) return;
+        // What the server has read is all that was written but the part still waiting in a full
+        // buffer less what it asks for now.
+        const qint64 read = written_ + count - sink_->bufferSize() / 2;
+        lags_[lagFeeds_++ % LagFeeds] = clock(monotonicMs()) - read;
         buffer_.resize(count);
         mixer_.mix(buffer_.data(), count);
         written_ += out_->write(reinterpret_cast<const char *>(buffer_.data()), count * 2) / 2;
     }
 
-    // The sounds are placed by the clock, as if the stream ran on without a break. But it cannot
-    // have played more than was written into it: when the clock is well beyond that, this thread
-    // was kept from feeding it (a stopped or very busy program), the stream ran dry, and the
-    // server takes it up again with what is written next, as at its start. The clock is moved on
-    // to that new start, so that the sounds from here are heard their lead after being asked
-    // again, not late by the gap for the rest of the session.
+    // Samples of the stream the clock has run since it started.
+    qint64 clock(qint64 nowMs) const { return (nowMs - startedMs_) * Rate / 1000; }
+
+    // The sounds are placed by the clock, as if the stream ran on without a break: the server
+    // reads it a steady lag behind the clock. But it cannot read more than was written into it:
+    // when its reading would be past that, this thread was kept from feeding it (a stopped or
+    // very busy program), the stream ran dry, and the server takes it up again with what is
+    // written next. The clock is moved on to where that puts the reading, the same lag behind
+    // it, so that the sounds from here are heard their lead after being asked again, not late
+    // by the gap for the rest of the session.
     void keepInStep()
     {
         const qint64 now = monotonicMs();
-        if ((now - startedMs_) * Rate / 1000 - written_ > SlipSamples)
-            startedMs_ = now - written_ * 1000 / Rate;
+        const qint64 lag =
+            lagFeeds_ == 0
+                ? 0
+                : *std::min_element(lags_.begin(), lags_.begin() + std::min(lagFeeds_, LagFeeds));
+        if (clock(now) - lag - written_ > SlipSamples) {
+            startedMs_ = now - (written_ + lag) * 1000 / Rate;
+            lagFeeds_ = 0;
+        }
     }
 
     // The sounds asked and not yet placed, from any thread; whether a wake is on its way or the
@@ -245,6 +262,10 @@ private:
     std::vector<qint16> buffer_;
     qint64 startedMs_ = 0; // when the stream started, or took up again after running dry
     qint64 written_ = 0;   // samples written into it since
+    // How far the server's reading trailed the clock at the last feeds (samples): the least of
+    // them, as it learns of the reading a request late.
+    std::array<qint64, LagFeeds> lags_{};
+    int lagFeeds_ = 0;
 };
 
 QtSpeaker::QtSpeaker() : engine_(new Engine), report_(qEnvironmentVariable("ARCADE_REPORT_SOUNDS"))
