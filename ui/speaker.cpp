@@ -231,7 +231,7 @@ private:
     // very busy program), the stream ran dry, and the server takes it up again with what is
     // written next. The clock is moved on to where that puts the reading, the same lag behind
     // it, so that the sounds from here are heard their lead after being asked again, not late
-    // by the gap for the rest of the session.
+    // for the rest of the session.
     void keepInStep()
     {
         const qint64 now = monotonicMs();
