@@ -231,7 +231,8 @@ private:
     // very busy program), the stream ran dry, and the server takes it up again with what is
     // written next. The clock is moved on to where that puts the reading, the same lag behind
     // it, so that the sounds from here are heard their lead after being asked again, not late
-    // for the rest of the session.
+    // for the rest of the session. The lags measured before stay true: the reading is put back
+    // the same lag behind.
     void keepInStep()
     {
         const qint64 now = monotonicMs();
@@ -239,10 +240,8 @@ private:
             lagFeeds_ == 0
                 ? 0
                 : *std::min_element(lags_.begin(), lags_.begin() + std::min(lagFeeds_, LagFeeds));
-        if (clock(now) - lag - written_ > SlipSamples) {
+        if (clock(now) - lag - written_ > SlipSamples)
             startedMs_ = now - (written_ + lag) * 1000 / Rate;
-            lagFeeds_ = 0;
-        }
     }
 
     // The sounds asked and not yet placed, from any thread; whether a wake is on its way or the
