@@ -157,14 +157,14 @@ def main():
                 if ms > stalled + STALL_MS and (name.startswith("win") or name == "lose")]
         if not before or not ends:
             failures.append("no sounds around the stall")
+        reference = statistics.median(offsets[i] for i in before) if before else 0
         for ms, name in ends if before else []:
-            reference = statistics.median(offsets[i] for i in before)
             moment = ms + reference
             near = [h for h in heard_at if moment - 100 <= h <= moment + 500]
             found = max(near, default=math.inf,
                         key=lambda h: similarity(x, int(h * RATE / 1000), templates[name]))
-            print(f"{name} {ms - stalled:.0f} ms after a stall of {STALL_MS} ms at {stalled} ms: heard "
-                  f"{found - moment:.0f} ms off its moment")
+            print(f"{name} {ms - stalled:.0f} ms after a stall of {STALL_MS} ms at {stalled} ms: "
+                  f"heard {found - moment:.0f} ms off its moment")
             if abs(found - moment) > TOLERANCE_MS:
                 failures.append(f"{name} after the stall: not heard at its moment")
     kinds = sorted({name for _, name in played})
