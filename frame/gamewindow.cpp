@@ -2,11 +2,14 @@
 #include "gamewindow.h"
 
 #include "ui/focus.h"
+#include "ui/keymap.h"
+#include "ui/keys.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -33,8 +36,17 @@ GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
     ui::centreWithFrame(this);
     ui::keepFocus(this, [this] { return nextControl(); });
     // The last result again, for a player who did not catch it before the table was cleared.
-    auto *again = new QShortcut(QKeySequence(Qt::Key_R), this);
+    auto *again = new QShortcut(QKeySequence(ui::keymap::Repeat), this);
     connect(again, &QShortcut::activated, this, [this] { tell(ui::Happening::Kind::Repeat); });
+    auto *stakes = new QShortcut(QKeySequence(ui::keymap::Stakes), this);
+    connect(stakes, &QShortcut::activated, this, [this] { tellStakes(); });
+    auto *leaveKey = new QShortcut(QKeySequence(ui::keymap::Leave), this);
+    connect(leaveKey, &QShortcut::activated, this, [this] { leaveByKey(); });
+    // An arrow that finds no neighbour on a board says so, rather than nothing.
+    ui::onEdge([](QWidget *from) {
+        if (auto *window = qobject_cast<GameWindow *>(from->window()))
+            window->tell(ui::Happening::Kind::Notice, tr("edge"));
+    });
 }
 
 GameWindow::~GameWindow() = default;
@@ -43,6 +55,7 @@ void GameWindow::setFrameWidgets(QLabel *creditBox, QLabel *winBox, QAbstractBut
 {
     creditBox_ = creditBox;
     winBox_ = winBox;
+    leaveButton_ = leaveButton;
     if (leaveButton) connect(leaveButton, &QAbstractButton::clicked, this, [this] { leave(); });
     showCredit();
 }
@@ -100,6 +113,8 @@ bool GameWindow::stake(int amount, const QWidget *stakeBox)
     game().Credit -= amount;
     game().Record.staked(objectName(), amount);
     staked_ += amount;
+    ++stakesTaken_;
+    lastStake_ = amount;
     showCredit();
     ui::Happening h{ui::Happening::Kind::Stake, {}, stakeBox, amount};
     h.credit = game().Credit;
@@ -175,6 +190,59 @@ void GameWindow::closeEvent(QCloseEvent *e)
 {
     e->accept();
     leave();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent *e)
+{
+    const bool plain = !(e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier));
+    if (const int count = ui::keymap::digitOf(e->key()); count > 0 && plain) {
+        if (!e->isAutoRepeat()) stakeOnFocused(count);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void GameWindow::stakeOnFocused(int count)
+{
+    QWidget *bet = focusWidget();
+    if (!bet || !ui::isBet(bet) || digitSelects(bet)) return;
+    // The bet acts as a click would, once for each credit, until it takes no more (the balance
+    // or the bet's limit reached, the bet disabled); the stakes of the moment are told as one.
+    for (int i = 0; i < count && bet->isEnabled() && bet->isVisible(); ++i) {
+        const int taken = stakesTaken_;
+        ui::click(bet);
+        if (stakesTaken_ == taken || lastStake_ != 1) break;
+    }
+}
+
+void GameWindow::tellStakes()
+{
+    QStringList stakes;
+    for (const QLabel *box : findChildren<QLabel *>()) {
+        if (ui::stakeWords(box).isEmpty() || box->text().isEmpty() ||
+            box->text() == QLatin1String("0"))
+            continue;
+        stakes << ui::stakeWords(box).arg(box->text());
+    }
+    const QString credit = tr("CREDIT %1").arg(game().Credit);
+    tell(ui::Happening::Kind::Notice, stakes.isEmpty()
+                                          ? tr("No stakes. %1").arg(credit)
+                                          : tr("%1. %2").arg(stakes.join(tr("; ")), credit));
+}
+
+void GameWindow::leaveByKey()
+{
+    if (leaveButton_ && leaveButton_->isEnabled() && leaveButton_->isVisible()) {
+        leaveButton_->click();
+        return;
+    }
+    if (!leaveButton_) {
+        close();
+        return;
+    }
+    tell(ui::Happening::Kind::Notice,
+         playing() ? tr("%1 once the play is over").arg(leaveButton_->text())
+                   : tr("%1 once the stakes are played").arg(leaveButton_->text()));
 }
 
 bool GameWindow::focusNextPrevChild(bool next)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 class QLabel;
 
 // The frame every game window derives from: placement, the CREDIT and WIN boxes, the leave
@@ -114,14 +115,27 @@ protected:
     // the game's own leaving steps, after any play has finished (dog race and Premium write
     // their keys here);
     virtual void leaving() {}
-    // the window becomes the active window, after the CREDIT box was refreshed.
+    // the window becomes the active window, after the CREDIT box was refreshed;
     virtual void Form_Activate() {}
+    // whether the digit keys choose among the focused control's board instead of staking (the
+    // dice outcomes, reached by typing the two dice).
+    virtual bool digitSelects(const QWidget *focused) const
+    {
+        Q_UNUSED(focused);
+        return false;
+    }
 
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *e) override;
 
 private:
+    // The keys of every game window: a digit stakes that many credits on the focused bet; the
+    // stakes on the table and the balance said; the leave button pressed or why not said.
+    void stakeOnFocused(int count);
+    void tellStakes();
+    void leaveByKey();
     // Adds the payout, counts the play in the records and tells the settlement.
     void settle(std::int64_t payout, bool purchase);
     // A heading in its colour over a bordered, right-aligned number box read by its heading.
@@ -134,6 +148,10 @@ private:
     QPointer<QWidget> opener_;
     QLabel *creditBox_ = nullptr;
     QLabel *winBox_ = nullptr;
+    QAbstractButton *leaveButton_ = nullptr;
+    // Stakes taken in the window, and the credits of the last: tells a control that staked.
+    int stakesTaken_ = 0;
+    int lastStake_ = 0;
     // Credits staked since the last settlement.
     std::int64_t staked_ = 0;
     std::vector<QWidget *> nextControls_;

@@ -78,10 +78,12 @@ void arcadeTestSetUp()
     QApplication::setApplicationName("ZelkGameTest");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFonts();
-    // ARCADE_TEST_LANGUAGE=en runs a test with the English translation, as a player would see it.
-    if (qEnvironmentVariable("ARCADE_TEST_LANGUAGE") == QLatin1String("en") &&
-        !ui::installTranslation(ui::Language::English))
+    // ARCADE_TEST_LANGUAGE=en (or ja) runs a test in that translation, as a player would see it.
+    const QString language = qEnvironmentVariable("ARCADE_TEST_LANGUAGE");
+    if (language == QLatin1String("en") && !ui::installTranslation(ui::Language::English))
         qFatal("the English translation is missing");
+    if (language == QLatin1String("ja") && !ui::installTranslation(ui::Language::Japanese))
+        qFatal("the Japanese translation is missing");
     ui::installKeyboard();
     ui::installAccessibility();
 }

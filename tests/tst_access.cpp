@@ -10,7 +10,9 @@
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -67,7 +69,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const std::map<QString, QStringList> wanted{
             {"Takara", {"chest 1", "chest 7", "chest 25", "CREDIT 100", "WIN 0", "stake 0"}},
-            {"Dice", {"outcome 3 and 5", "field A", "stake on field A 0", "CREDIT 100"}},
+            {"Dice", {"outcome 3 and 5", "field A", "stake 0 on field A", "CREDIT 100"}},
             {"Card", {"choice 1: heart", "choice 3: heart", "stake 0", "mode: 組合せ（×３）"}},
             {"Winner", {"piece 1", "piece 12", "piece 16", "CREDIT 100"}},
         };
@@ -173,8 +175,10 @@ private slots:
                                                  << "Label1(5)" << anywhere;
         QTest::newRow("premium pick, two digits") << "Winner"
                                                   << "Label1(15)" << anywhere;
-        QTest::newRow("roulette lamp") << "Roter" << "Shape1(0)" << middle;
-        QTest::newRow("mark lamp") << "Card" << "Shape1(1)" << middle;
+        QTest::newRow("roulette lamp") << "Roter"
+                                       << "Shape1(0)" << middle;
+        QTest::newRow("mark lamp") << "Card"
+                                   << "Shape1(1)" << middle;
     }
     void markBesideTheColour()
     {
@@ -434,6 +438,140 @@ private slots:
         QCOMPARE(spoken(), "stake 4, CREDIT 96");
         QTest::keyClick(w.get(), Qt::Key_R);
         QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
+    }
+
+    // The keys of every game window: a digit stakes that many credits on the focused bet at
+    // once, told in one sentence, and never more than the balance allows; a digit elsewhere does
+    // nothing; S says the stakes on the table and the balance; Escape leaves where the leave
+    // button could, and says why not where it cannot; an arrow at a board's edge says so.
+    void frameKeys_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("credit");
+        QTest::addColumn<QStringList>("clicks"); // before the keys
+        QTest::addColumn<QString>("focus");      // "" leaves it where it is
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<int>("creditAfter");
+        QTest::addColumn<bool>("open"); // the window still open after the keys
+        const QList<int> three{Qt::Key_3};
+        QTest::newRow("3 on the slot's BET") << "Slot" << 100 << QStringList{} << "Command2"
+                                             << three << "stake 3, CREDIT 97" << 97 << true;
+        QTest::newRow("3 beside a stake made")
+            << "Slot" << 100 << QStringList{"Command2"} << "Command2" << three
+            << "stake 4, CREDIT 96" << 96 << true;
+        QTest::newRow("more than the balance")
+            << "Slot" << 2 << QStringList{} << "Command2" << QList<int>{Qt::Key_5}
+            << "stake 2, CREDIT 0" << 0 << true;
+        QTest::newRow("a field of the dice")
+            << "Dice" << 100 << QStringList{} << "Command1(4)" << QList<int>{Qt::Key_2}
+            << "stake 2 on field E, CREDIT 98" << 98 << true;
+        QTest::newRow("a digit on START starts nothing")
+            << "Slot" << 100 << QStringList{"Command2"} << "Command1" << three << "" << 99 << true;
+        QTest::newRow("Premium's purchase is no bet")
+            << "Winner" << 100 << QStringList{} << "Command2" << three << "" << 100 << true;
+        QTest::newRow("S with nothing staked")
+            << "Slot" << 100 << QStringList{} << "" << QList<int>{Qt::Key_S}
+            << "No stakes. CREDIT 100" << 100 << true;
+        QTest::newRow("S with two bets")
+            << "Dice" << 100 << QStringList{"Command1(4)", "Command2(1)", "Command2(1)"} << ""
+            << QList<int>{Qt::Key_S} << "stake 1 on field E; stake 2 on D+E+F. CREDIT 97" << 97
+            << true;
+        QTest::newRow("Escape leaves") << "Slot" << 100 << QStringList{} << ""
+                                       << QList<int>{Qt::Key_Escape} << "" << 100 << false;
+        QTest::newRow("Escape with stakes on the table")
+            << "Slot" << 100 << QStringList{"Command2"} << "" << QList<int>{Qt::Key_Escape}
+            << "PLAY OUT once the stakes are played" << 99 << true;
+    }
+    void frameKeys()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, credit);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, focus);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, spoken);
+        QFETCH(int, creditAfter);
+        QFETCH(bool, open);
+        Bench b;
+        ui::Announcer speech{std::chrono::milliseconds(0)};
+        b.stage.add(&speech);
+        b.game.Credit = credit;
+        QPointer<GameWindow> w(findGame(form)->make(b.context, &b.menu));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        for (const QString &name : clicks)
+            click(w.get(), name);
+        if (!focus.isEmpty()) widget(w.get(), focus)->setFocus();
+        QCoreApplication::processEvents();
+        const QString before = ui::StatusLine::of(w.get())->spoken();
+        for (int k : keys)
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key(k));
+        QCoreApplication::processEvents();
+        QCOMPARE(b.game.Credit, creditAfter);
+        if (!open) {
+            flushDeletes();
+            QVERIFY(!w); // left and unloaded
+            QVERIFY(b.menu.isVisible());
+            return;
+        }
+        QVERIFY(!w->busy()); // no play started
+        QVERIFY(w->isVisible());
+        const QString now = ui::StatusLine::of(w.get())->spoken();
+        QCOMPARE(now == before ? QString() : now, spoken);
+        delete w.get();
+    }
+
+    // An arrow that finds no neighbour on a board says so, once, and the focus stays.
+    void edgeOfABoard()
+    {
+        Bench b;
+        ui::Announcer speech{std::chrono::milliseconds(0)};
+        b.stage.add(&speech);
+        std::unique_ptr<GameWindow> w(findGame("Dango")->make(b.context, &b.menu));
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        // The leftmost bet of the race's board.
+        QWidget *left = nullptr;
+        for (QWidget *c : w->findChildren<QWidget *>(QRegularExpression("^Command3\\(\\d+\\)$")))
+            if (!left || c->geometry().center().x() < left->geometry().center().x()) left = c;
+        QVERIFY(left);
+        left->setFocus();
+        key(left, Qt::Key_Left);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), left);
+        QCOMPARE(ui::StatusLine::of(w.get())->spoken(), "edge");
+    }
+
+    // A stake is never heard as a settlement, in any language: the words of every stake box of
+    // every game, as a stake tells them, do not hold the settlement's words.
+    void stakeWordsAreNoSettlement()
+    {
+        const QString settlement = ui::Announcer::tr("WIN %1, CREDIT %2");
+        QRegularExpression pattern(QRegularExpression::escape(settlement)
+                                       .replace(QLatin1String("%1"), QLatin1String("\\d+"))
+                                       .replace(QLatin1String("%2"), QLatin1String("\\d+")));
+        const QString win = settlement.left(settlement.indexOf(QLatin1String("%1"))).trimmed();
+        QVERIFY(!win.isEmpty());
+        Bench b;
+        int boxes = 0;
+        for (const GameEntry &g : gameTable()) {
+            std::unique_ptr<GameWindow> w(g.make(b.context, &b.menu));
+            for (QLabel *box : w->findChildren<QLabel *>()) {
+                if (ui::stakeWords(box).isEmpty()) continue;
+                ++boxes;
+                box->setText(QStringLiteral("20"));
+                ui::Happening h{ui::Happening::Kind::Stake, {}, box, 1};
+                h.credit = 496;
+                const QString words = ui::Announcer::words(h);
+                QVERIFY2(!pattern.match(words).hasMatch() && !words.contains(win),
+                         qPrintable(g.form + ": " + words));
+                // The count stands apart from the bet's name.
+                QVERIFY2(words.contains(QRegularExpression("(^|\\D)20(\\D|$)")),
+                         qPrintable(g.form + ": " + words));
+            }
+        }
+        QVERIFY(boxes > 9);
     }
 
     // The focus frame shows after a mouse click as after Tab: the clicked button is drawn

@@ -74,7 +74,7 @@ class Announcer : public QObject, public Presenter
     Q_OBJECT
 public:
     // quietAfterShow: how long a window just shown keeps what it tells until it speaks.
-    explicit Announcer(std::chrono::milliseconds quietAfterShow = std::chrono::milliseconds(1000))
+    explicit Announcer(std::chrono::milliseconds quietAfterShow = std::chrono::milliseconds(300))
         : quietAfterShow_(quietAfterShow)
     {
     }

@@ -98,6 +98,12 @@ LabelRef &LabelRef::heading(const QString &h)
     return *this;
 }
 
+LabelRef &LabelRef::stake(const QString &words)
+{
+    setStakeWords(w_, words);
+    return *this;
+}
+
 PictureRef &PictureRef::picture(const QString &asset)
 {
     return picture(ui::picture(asset));

@@ -57,6 +57,12 @@ public:
         w_->setAccessibleName(spoken);
         return self();
     }
+    // A control that stakes on a bet: a digit key stakes that many credits on it at once.
+    Self &bet()
+    {
+        markBet(w_);
+        return self();
+    }
     Self &cursor(Qt::CursorShape shape)
     {
         w_->setCursor(shape);
@@ -84,6 +90,9 @@ public:
     // A box whose caption is a value: a screen reader reads "CREDIT 120", the heading and then
     // the caption, and hears each new caption.
     LabelRef &heading(const QString &h);
+    // A box that shows the stake on a bet: a screen reader reads `words` with the caption in
+    // place of their last placeholder ("stake %1 on 2 and 4").
+    LabelRef &stake(const QString &words);
 };
 
 class ButtonRef : public Ref<QPushButton, ButtonRef>

@@ -186,7 +186,10 @@ private:
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (!plain(key)) return false;
-            if (QWidget *next = nearestInArray(w, key->key())) next->setFocus(Qt::TabFocusReason);
+            if (QWidget *next = nearestInArray(w, key->key()))
+                next->setFocus(Qt::TabFocusReason);
+            else if (!repeat)
+                atEdge(w);
             return true;
         default:
             return false;
@@ -234,7 +237,23 @@ private:
     QHash<int, quint64> released_; // the time each key was last let go
 };
 
+std::function<void(QWidget *)> &edgeHandler()
+{
+    static std::function<void(QWidget *)> handler;
+    return handler;
+}
+
 } // namespace
+
+void onEdge(std::function<void(QWidget *from)> handler)
+{
+    edgeHandler() = std::move(handler);
+}
+
+void atEdge(QWidget *from)
+{
+    if (edgeHandler() && from) edgeHandler()(from);
+}
 
 void installKeyboard()
 {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
+class QWidget;
+
 namespace ui {
 
 // The keyboard in every window of the application, in one filter:
@@ -15,5 +19,10 @@ namespace ui {
 // - The focused widget always shows its focus frame, also after a mouse click.
 // Installing it more than once has no further effect.
 void installKeyboard();
+
+// An arrow that finds no element beyond `from` in its direction: the handler (one for the
+// application, the last given) says so, where otherwise nothing would be heard.
+void onEdge(std::function<void(QWidget *from)> handler);
+void atEdge(QWidget *from);
 
 } // namespace ui

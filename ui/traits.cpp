@@ -68,6 +68,24 @@ QString heading(const QObject *w)
     return w ? w->property("heading").toString() : QString();
 }
 
+void markBet(QObject *w)
+{
+    w->setProperty("bet", true);
+}
+bool isBet(const QObject *w)
+{
+    return flag(w, "bet");
+}
+
+void setStakeWords(QObject *w, const QString &words)
+{
+    w->setProperty("stakeWords", words);
+}
+QString stakeWords(const QObject *w)
+{
+    return w ? w->property("stakeWords").toString() : QString();
+}
+
 void setWords(QObject *w)
 {
     w->setProperty("words", true);

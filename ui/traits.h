@@ -25,6 +25,10 @@ void storeSelected(QObject *w, bool on);
 bool isSelectable(const QObject *w);
 bool isSelected(const QObject *w);
 
+// A control that stakes a credit on a bet each time it acts.
+void markBet(QObject *w);
+bool isBet(const QObject *w);
+
 // A picture, shape or line that only decorates: a screen reader passes over it.
 void setDecoration(QObject *w);
 bool isDecoration(const QObject *w);
@@ -32,6 +36,12 @@ bool isDecoration(const QObject *w);
 // A box whose caption is a value: read after this heading ("CREDIT 120").
 void setHeading(QObject *w, const QString &heading);
 QString heading(const QObject *w);
+
+// A box that shows what is staked on a bet, read as these words with the value it shows in
+// place of their last placeholder ("stake %1 on 2 and 4" reads "stake 3 on 2 and 4"). The
+// stakes key reads every such box that shows a stake.
+void setStakeWords(QObject *w, const QString &words);
+QString stakeWords(const QObject *w);
 
 // A picture of words, a banner: read as its accessible name.
 void setWords(QObject *w);

@@ -76,14 +76,14 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     const ui::Builder t = in(table);
     for (int k = 0; k < 4; ++k) {
         const int top = 360 + 480 * k;
-        Command2[k] = t.button(ui::indexed("Command2", k), {120, top, 375, 375}, Letters[k]);
+        Command2[k] = t.button(ui::indexed("Command2", k), {120, top, 375, 375}, Letters[k]).bet();
         Command2[k]->setAccessibleName(tr("bet on card %1").arg(Letters[k]));
         ui::onClick(Command2[k], [this, k] { Command2_Click(k); });
         Label6[k] = t.label(ui::indexed("Label6", k), {600, top, 615, 375})
                         .text("0")
                         .border()
                         .alignRight()
-                        .heading(tr("stake on card %1").arg(Letters[k]));
+                        .stake(tr("stake %2 on card %1").arg(Letters[k]));
         t.label(ui::indexed("Label10", k), {1320, top + 120, 255, 255}).text("×").center();
         Label8[k] = t.label(ui::indexed("Label8", k), {1680, top, 375, 375})
                         .text("0")

@@ -90,7 +90,8 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
             panel
                 .button(ui::indexed("Command3", j), {ButtonLeft[cell.column], top, 735, 375},
                         QString::fromUtf8(PairCaptions[j]))
-                .font(9, ui::Bold);
+                .font(9, ui::Bold)
+                .bet();
         const QString lanes = tr("%1 and %2").arg(PairLanes[j].a).arg(PairLanes[j].b);
         Command3[j]->setAccessibleName(tr("bet on %1").arg(lanes));
         ui::onClick(Command3[j], [this, j] { Command3_Click(j); });
@@ -107,7 +108,7 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .alignRight()
                         .border()
                         .back(window)
-                        .heading(tr("stake on %1").arg(lanes));
+                        .stake(tr("stake %2 on %1").arg(lanes));
     }
 
     // The result panel: the two placed lanes, smaller number left.

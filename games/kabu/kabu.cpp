@@ -82,7 +82,7 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                         .alignRight()
                         .border()
                         .back(boxFace)
-                        .heading(tr("stake on hand %1").arg(h));
+                        .stake(tr("stake %2 on hand %1").arg(h));
 
     for (int h = 1; h <= 3; ++h) {
         okButton[h] = table
@@ -94,7 +94,8 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                                      {HandLeft[h] + 840, 4080, 735, 375}, "Again")
                              .enabled(false);
         betButton[h] = table.button(QStringLiteral("Command%1").arg(5 + h),
-                                    {HandLeft[h] + 120, 4680, 615, 375}, "BET");
+                                    {HandLeft[h] + 120, 4680, 615, 375}, "BET")
+                           .bet();
         okButton[h]->setAccessibleName(tr("OK hand %1").arg(h));
         againButton[h]->setAccessibleName(tr("Again hand %1").arg(h));
         betButton[h]->setAccessibleName(tr("BET hand %1").arg(h));

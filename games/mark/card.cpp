@@ -70,13 +70,13 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
                  .center()
                  .border()
                  .back(Qt::white);
-    Command3 = button("Command3", {4920, 1920, 615, 375}, "BET");
+    Command3 = button("Command3", {4920, 1920, 615, 375}, "BET").bet();
     Label5 = label("Label5", {5640, 1920, 735, 375})
                  .text("0")
                  .font(12, ui::Bold)
                  .alignRight()
                  .border()
-                 .heading(tr("stake"));
+                 .stake(tr("stake %1"));
 
     QLabel *credit =
         creditBox("Label14", {3120, 2760, 975, 255}, "Label13", {4200, 2760, 975, 375});

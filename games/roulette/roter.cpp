@@ -80,10 +80,11 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
                 .center()
                 .back(StakeColour[k])
                 .font(11.25, ui::Bold)
-                .heading(tr("pays on %1").arg(n));
+                .stake(tr("%1 pays %2").arg(n));
         stakeButtons_[k] = button(QStringLiteral("Command%1").arg(2 + k),
                                   {120 + 1080 * k, 4920, 855, 495}, QString::number(n))
-                               .font(14.25, ui::Bold);
+                               .font(14.25, ui::Bold)
+                               .bet();
         stakeButtons_[k]->setAccessibleName(tr("bet on %1").arg(n));
         ui::onClick(stakeButtons_[k], [this, n] { stakeOn(n); });
     }

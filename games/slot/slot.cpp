@@ -78,8 +78,8 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
                  .font(12, ui::Bold)
                  .border()
                  .alignRight()
-                 .heading(tr("stake"));
-    Command2 = button("Command2", {3240, 2280, 735, 375}, "BET");
+                 .stake(tr("stake %1"));
+    Command2 = button("Command2", {3240, 2280, 735, 375}, "BET").bet();
     QLabel *credit = creditBox("Label4", {2160, 3120, 975, 255}, "Label5", {3120, 3120, 855, 375});
     Command3 = button("Command3", {240, 3120, 1095, 495}, "PLAY OUT");
     setFrameWidgets(credit, win, Command3);

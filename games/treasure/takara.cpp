@@ -35,13 +35,13 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
         ui::onClick(Image1[i], [this, i] { Image1_Click(i); });
     }
 
-    Command1 = button("Command1", {5640, 240, 735, 375}, "BET");
+    Command1 = button("Command1", {5640, 240, 735, 375}, "BET").bet();
     Label1 = label("Label1", {5040, 240, 495, 375})
                  .text("0")
                  .border()
                  .alignRight()
                  .font(12, ui::Bold)
-                 .heading(tr("stake"));
+                 .stake(tr("stake %1"));
     Command2 = button("Command2", {5280, 840, 975, 375}, "START").enabled(false);
     QLabel *win = winBox("Label2", {5160, 1440, 495, 255}, "Label3", {5520, 1800, 735, 375});
     QLabel *credit = creditBox("Label4", {5040, 2760, 975, 255}, "Label5", {5400, 3120, 855, 375});

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keymap.h"
+
+#include <QKeySequence>
+
+namespace ui::keymap {
+
+namespace {
+
+// A key as its cap reads, the same in every language ("R", "Esc", "Ctrl+R").
+QString cap(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+} // namespace
+
+std::vector<Entry> Keys::entries(const QStringList &menuGames)
+{
+    const QString digits = tr("%1〜%2").arg(cap(Qt::Key(FirstDigit)), cap(Qt::Key(LastDigit)));
+    QString open = tr("メニュー：その番号のゲームを開く");
+    if (!menuGames.isEmpty()) {
+        QStringList numbered;
+        for (int i = 0; i < menuGames.size(); ++i)
+            numbered << QStringLiteral("%1 %2").arg(i + 1).arg(menuGames[i]);
+        open += tr("（%1）").arg(numbered.join(tr("、")));
+    }
+    return {
+        // Every window.
+        {tr("Tab / Shift+Tab"), tr("次のボタンや盤へ／前へ")},
+        {tr("矢印キー"), tr("盤の中を移動（端では端と知らせる）")},
+        {tr("Space / Enter"), tr("押す（賭ける、スタート、宝箱を開ける）")},
+        {cap(Mute), tr("音のオン／オフ（右クリックのメニューにも）")},
+        // The game windows.
+        {digits, tr("ゲームの窓：選んだ賭けにその数だけ賭ける")},
+        {cap(Stakes), tr("テーブルの賭けとクレジットを読み上げる")},
+        {cap(Repeat), tr("最後の結果をもう一度読み上げる")},
+        {cap(Leave), tr("ゲームをやめてメニューに戻る（PLAY OUT）。ヘルプ、Ver情報、成績は閉じる")},
+        // The menu.
+        {digits, open},
+        {cap(Records), tr("メニュー：成績を見る")},
+        // Help.
+        {tr("↓ / ↑"), tr("ヘルプ：次の項目へ／前の項目へ（一つずつ読み上げる）")},
+        {tr("PageDown / PageUp / Home / End"), tr("ヘルプ：スクロールする")},
+    };
+}
+
+} // namespace ui::keymap
