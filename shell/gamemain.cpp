@@ -6,6 +6,7 @@
 #include "shell/gametable.h"
 #include "shell/help.h"
 #include "shell/records.h"
+#include "ui/keymap.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 
@@ -58,11 +59,18 @@ GameMain::GameMain(Context &context) : ui::Builder(this), context_(context)
 
     shape("Shape1", {0, 0, 2655, 3015}, ui::Shape::Rectangle).fill(ui::rgb(128, 255, 128));
     QWidget *previous = nullptr;
+    const QStringList keyed = gamesByKey();
     for (const auto &[b, form] : buttons()) {
         QPushButton *w = button(b.name, b.rect, tr(b.text));
         if (!form.isEmpty()) ui::onClick(w, [this, form = form] { openGame(form); });
         if (previous) setTabOrder(previous, w);
         previous = w;
+        // The digit of the game's place in the keyboard order opens it too.
+        const int place = keyed.indexOf(form);
+        if (place < 0) continue;
+        w->setAccessibleDescription(tr("キー %1").arg(place + 1));
+        auto *digit = new QShortcut(QKeySequence(ui::keymap::FirstDigit + place), this);
+        connect(digit, &QShortcut::activated, this, [this, form = form] { openByKey(form); });
     }
     ui::onClick(findChild<QPushButton *>("Command8"), [this] { exitArcade(); });
     ui::onClick(findChild<QPushButton *>("Command9"), [this] { openAbout(); });
@@ -136,7 +144,24 @@ RecordsWindow *GameMain::openRecords()
 
 QKeySequence GameMain::recordsKey()
 {
-    return QKeySequence(Qt::CTRL | Qt::Key_R);
+    return QKeySequence(ui::keymap::Records);
+}
+
+QStringList GameMain::gamesByKey()
+{
+    QStringList forms;
+    for (const auto &[b, form] : buttons())
+        if (!form.isEmpty() && ui::keymap::FirstDigit + forms.size() <= ui::keymap::LastDigit)
+            forms << form;
+    return forms;
+}
+
+void GameMain::openByKey(const QString &form)
+{
+    // The menu's keys act only on the menu itself: a game open has the player's keys, and its
+    // own digits stake.
+    if (game_ || !isVisible()) return;
+    openGame(form);
 }
 
 void GameMain::exitArcade()

@@ -21,7 +21,7 @@ WINDOWS = [
     ("ビンゴ", "BINGO", "PLAY OUT", {}),
     ("宝探し", "Treasure Hunting", "PLAY OUT", {"chest 7": 1, "chest *": 25}),
     ("ルーレット", "Roulette", "PLAY OUT", {}),
-    ("サイコロ", "Dice", "PLAY OUT", {"outcome 3 and 5": 1, "outcome *": 36, "field A": 1}),
+    ("サイコロ", "Dice", "PLAY OUT", {"3 and 5, pays 36": 1, "field *": 6, "A+B+C, pays 3": 1}),
     ("スロット", "Slot Machine", "PLAY OUT", {}),
     ("おまけ", "Premium", "Close", {"piece 12": 1, "piece *": 16}),
     ("かぶ", "Oicyo Kabu", "PLAY OUT", {}),

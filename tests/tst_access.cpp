@@ -7,6 +7,7 @@
 
 #include "shell/gametable.h"
 #include "ui/announce.h"
+#include "ui/keys.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -69,7 +70,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const std::map<QString, QStringList> wanted{
             {"Takara", {"chest 1", "chest 7", "chest 25", "CREDIT 100", "WIN 0", "stake 0"}},
-            {"Dice", {"outcome 3 and 5", "field A", "stake 0 on field A", "CREDIT 100"}},
+            {"Dice", {"3 and 5, pays 36", "field A, pays 9", "stake 0 on field A", "CREDIT 100"}},
             {"Card", {"choice 1: heart", "choice 3: heart", "stake 0", "mode: 組合せ（×３）"}},
             {"Winner", {"piece 1", "piece 12", "piece 16", "CREDIT 100"}},
         };
@@ -271,39 +272,47 @@ private slots:
         QCOMPARE(read(1), QStringLiteral("||")); // the next one still face down
     }
 
-    // The dice board from the keyboard: the arrows walk the outcomes' grid, from field to field,
-    // Tab leaves the grid for the fields and Shift+Tab comes back to it.
-    void gridFromTheKeyboard()
+    // The arrows walk a control array by where its elements stand: the nearest in the arrow's
+    // direction, a step aside weighing three times a step along, so that a row or column is
+    // followed before a diagonal neighbour is taken; past the last one the edge is told.
+    void arrowsFollowARowFirst()
     {
-        Bench b;
-        b.game.Credit = 100;
-        std::unique_ptr<GameWindow> w(findGame("Dice")->make(b.context, &b.menu));
-        w->show();
-        const auto spoken = [&] {
-            return w->focusWidget() ? w->focusWidget()->accessibleName() : QString();
-        };
-        const std::vector<std::pair<Qt::Key, QString>> steps{
-            {Qt::Key_Right, "outcome 1 and 2"}, // the top of field B
-            {Qt::Key_Left, "outcome 1 and 1"},  // back to the top of field A
-            {Qt::Key_Up, "outcome 1 and 1"},    // nothing above: stays
-            {Qt::Key_Down, "outcome 1 and 3"},
-            {Qt::Key_Down, "outcome 1 and 4"},
-            {Qt::Key_Down, "outcome 4 and 1"},
-            {Qt::Key_Down, "outcome 3 and 3"},    // the top of field D
-            {Qt::Key_Tab, "field A"},             // past the 36 outcomes
-            {Qt::Key_Backtab, "outcome 6 and 6"}, // the last outcome of the focus chain
-        };
-        widget(w.get(), "Image2(0)")->setFocus();
-        QCOMPARE(spoken(), "outcome 1 and 1");
-        for (const auto &[k, name] : steps) {
-            key(w.get(), k);
-            QCOMPARE(spoken(), name);
+        QWidget board;
+        board.resize(300, 300);
+        const QPoint at[] = {{0, 0}, {0, 100}, {40, 40}, {120, 0}};
+        std::vector<QWidget *> cells;
+        for (int i = 0; i < 4; ++i) {
+            auto *c = new QWidget(&board);
+            c->setObjectName(QStringLiteral("Cell(%1)").arg(i));
+            c->setGeometry(QRect(at[i], QSize(20, 20)));
+            c->setFocusPolicy(Qt::StrongFocus);
+            cells.push_back(c);
         }
-        key(w.get(), Qt::Key_Space);
-        QCOMPARE(b.game.Credit, 99);
-        QCOMPARE(text(w.get(), QString("Label1(%1)")
-                                   .arg(w->focusWidget()->objectName().section('(', 1).chopped(1))),
-                 "1");
+        board.show();
+        QApplication::setActiveWindow(&board);
+        QWidget *edge = nullptr;
+        ui::onEdge([&](QWidget *from) { edge = from; });
+        const struct
+        {
+            Qt::Key key;
+            int to;
+            bool atEdge;
+        } steps[] = {
+            {Qt::Key_Down, 1, false},  // down the column, past the nearer diagonal cell
+            {Qt::Key_Down, 1, true},   // nothing below
+            {Qt::Key_Up, 0, false},    // up the column again
+            {Qt::Key_Right, 3, false}, // along the row, past the nearer diagonal cell
+            {Qt::Key_Left, 0, false},
+            {Qt::Key_Left, 0, true},
+        };
+        cells[0]->setFocus();
+        for (const auto &step : steps) {
+            edge = nullptr;
+            key(&board, step.key);
+            QCOMPARE(board.focusWidget(), cells[step.to]);
+            QCOMPARE(edge, step.atEdge ? cells[step.to] : nullptr);
+        }
+        ui::onEdge({});
     }
 
     // A chest is opened from the keyboard: Space and Return on BET and START, Space on a chest

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Dice window: its layout, stakes, the throw on the virtual clock with forced dice, the
-// payout, the saved balance, and a window closed in the middle of a throw.
+// The Dice window: its layout, its bets from the keyboard and what they read, stakes, the throw on
+// the virtual clock with forced dice, the payout, the saved balance, and a window closed in the
+// middle of a throw.
 #include "testing.h"
 
 #include "games/dice/dice.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -62,6 +69,51 @@ QStringList stakeBoxTexts(QWidget *w)
 }
 
 const QStringList AllZero(dice::Outcomes + dice::Fields + dice::Lines, "0");
+
+// The outcome of these dice (faces 1 to 6): its picture's name.
+QString outcomeAt(QPoint dice)
+{
+    return ui::indexed("Image2", dice::outcome(dice.x() - 1, dice.y() - 1));
+}
+
+// What a screen reader reads for a widget.
+QString readName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The Dice window, shown and active, the focus on `focus`, with what it tells recorded.
+struct Board
+{
+    explicit Board(const QString &focus, int credit = 100)
+    {
+        b.game.Credit = credit;
+        w = b.open<Dice>();
+        QApplication::setActiveWindow(w);
+        widget(w, focus)->setFocus();
+        QCoreApplication::processEvents();
+        b.told.clear();
+    }
+    ~Board() { delete w; }
+    // Keys pressed as a player presses them, each on the control that has the focus then.
+    void press(const QList<int> &keys) const
+    {
+        for (int k : keys)
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(k));
+        QCoreApplication::processEvents();
+    }
+    QString focus() const { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+    QStringList notices() const
+    {
+        QStringList out;
+        for (const ui::Happening &h : b.told.of({ui::Happening::Kind::Notice}))
+            out << h.text;
+        return out;
+    }
+    Bench b;
+    Dice *w = nullptr;
+};
 
 bool enabled(QWidget *w, const char *name)
 {
@@ -190,11 +242,169 @@ private slots:
             auto *picture = widget<ui::Picture>(w, ui::indexed("Image2", i));
             QCOMPARE(picture->picture().cacheKey(),
                      ui::picture(QStringLiteral("dice/outcome%1").arg(i)).cacheKey());
-            QCOMPARE(picture->accessibleName(),
-                     QStringLiteral("outcome %1 and %2").arg(first).arg(second));
+            QVERIFY(picture->accessibleName().startsWith(
+                QStringLiteral("%1 and %2,").arg(first).arg(second)));
         }
         QCOMPARE(pictures, wantedPictures);
         QCOMPARE(boxes, wantedBoxes);
+        delete w;
+    }
+
+    // The outcome board from the keyboard, a 6 x 6 grid by the dice: two digits go to the
+    // outcome of those dice (the first digit to the first die, keeping the second; the next digit
+    // to the second die), Up and Down change the first die, Left and Right the second, and an
+    // arrow past the grid's edge says so. A digit there stakes nothing.
+    void outcomeReachedByItsDice_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QStringList>("notices"); // what the window says beyond the focus
+        using K = Qt::Key;
+        QTest::newRow("3 5 from 1 and 1")
+            << QPoint(1, 1) << QList<int>{K::Key_3, K::Key_5} << QPoint(3, 5) << QStringList{};
+        QTest::newRow("1 1 from 6 and 6")
+            << QPoint(6, 6) << QList<int>{K::Key_1, K::Key_1} << QPoint(1, 1) << QStringList{};
+        QTest::newRow("5 2 from field E's 3 and 5")
+            << QPoint(3, 5) << QList<int>{K::Key_5, K::Key_2} << QPoint(5, 2) << QStringList{};
+        QTest::newRow("one digit keeps the second die")
+            << QPoint(2, 6) << QList<int>{K::Key_5} << QPoint(5, 6) << QStringList{};
+        QTest::newRow("two pairs one after the other")
+            << QPoint(1, 1) << QList<int>{K::Key_3, K::Key_5, K::Key_4, K::Key_2} << QPoint(4, 2)
+            << QStringList{};
+        QTest::newRow("the outcome that has the focus says so")
+            << QPoint(2, 4) << QList<int>{K::Key_2, K::Key_4} << QPoint(2, 4)
+            << QStringList{"2 and 4, pays 36", "2 and 4, pays 36"};
+        QTest::newRow("an arrow between ends the pair")
+            << QPoint(1, 1) << QList<int>{K::Key_3, K::Key_Right, K::Key_5} << QPoint(5, 2)
+            << QStringList{};
+        QTest::newRow("keypad digits")
+            << QPoint(1, 1) << QList<int>{-K::Key_6, -K::Key_4} << QPoint(6, 4) << QStringList{};
+        QTest::newRow("7 is no die") << QPoint(1, 1) << QList<int>{K::Key_7, K::Key_3, K::Key_5}
+                                     << QPoint(3, 5) << QStringList{"a die shows 1 to 6"};
+        QTest::newRow("Up: the first die down")
+            << QPoint(3, 5) << QList<int>{K::Key_Up} << QPoint(2, 5) << QStringList{};
+        QTest::newRow("Down: the first die up")
+            << QPoint(3, 5) << QList<int>{K::Key_Down} << QPoint(4, 5) << QStringList{};
+        QTest::newRow("Left: the second die down")
+            << QPoint(3, 5) << QList<int>{K::Key_Left} << QPoint(3, 4) << QStringList{};
+        QTest::newRow("Right: the second die up")
+            << QPoint(3, 5) << QList<int>{K::Key_Right} << QPoint(3, 6) << QStringList{};
+        QTest::newRow("down a whole column")
+            << QPoint(1, 2) << QList<int>(5, K::Key_Down) << QPoint(6, 2) << QStringList{};
+        QTest::newRow("Up at the top")
+            << QPoint(1, 3) << QList<int>{K::Key_Up} << QPoint(1, 3) << QStringList{"edge"};
+        QTest::newRow("Left at the left")
+            << QPoint(4, 1) << QList<int>{K::Key_Left} << QPoint(4, 1) << QStringList{"edge"};
+        QTest::newRow("Down and Right at the corner")
+            << QPoint(6, 6) << QList<int>{K::Key_Down, K::Key_Right} << QPoint(6, 6)
+            << QStringList{"edge", "edge"};
+    }
+    void outcomeReachedByItsDice()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QList<int>, keys);
+        Board board(outcomeAt(from));
+        // A negative key is pressed on the keypad.
+        for (int k : keys) {
+            QWidget *at = board.w->focusWidget();
+            QTest::keyClick(at, Qt::Key(std::abs(k)),
+                            k < 0 ? Qt::KeypadModifier : Qt::KeyboardModifiers());
+        }
+        QCoreApplication::processEvents();
+        QFETCH(QPoint, to);
+        QCOMPARE(board.focus(), outcomeAt(to));
+        QTEST(board.notices(), "notices");
+        QCOMPARE(board.b.game.Credit, 100);
+        QCOMPARE(stakeBoxTexts(board.w), AllZero);
+    }
+
+    // A letter goes to its field from the outcomes and the fields; on the lines, to a line
+    // through that field, its row first, then its column. Digits on the fields and the lines
+    // stake as everywhere.
+    void fieldsAndLinesByLetter_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("credit");
+        using K = Qt::Key;
+        QTest::newRow("E from an outcome")
+            << "Image2(14)" << QList<int>{K::Key_E} << "Command1(4)" << 100;
+        QTest::newRow("I from field A")
+            << "Command1(0)" << QList<int>{K::Key_I} << "Command1(8)" << 100;
+        QTest::newRow("E on the lines")
+            << "Command2(0)" << QList<int>{K::Key_E} << "Command2(1)" << 100;
+        QTest::newRow("E twice on the lines")
+            << "Command2(0)" << QList<int>{K::Key_E, K::Key_E} << "Command2(4)" << 100;
+        QTest::newRow("E three times on the lines")
+            << "Command2(0)" << QList<int>{K::Key_E, K::Key_E, K::Key_E} << "Command2(1)" << 100;
+        QTest::newRow("A on A+B+C")
+            << "Command2(0)" << QList<int>{K::Key_A} << "Command2(3)" << 100;
+        QTest::newRow("a letter past I is none")
+            << "Command1(0)" << QList<int>{K::Key_J} << "Command1(0)" << 100;
+        QTest::newRow("E, then 3 stakes on field E")
+            << "Image2(0)" << QList<int>{K::Key_E, K::Key_3} << "Command1(4)" << 97;
+        QTest::newRow("C, then 2 stakes on its line")
+            << "Command2(4)" << QList<int>{K::Key_C, K::Key_2} << "Command2(0)" << 98;
+    }
+    void fieldsAndLinesByLetter()
+    {
+        QFETCH(QString, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, to);
+        QFETCH(int, credit);
+        Board board(from);
+        board.press(keys);
+        QCOMPARE(board.focus(), to);
+        QCOMPARE(board.b.game.Credit, credit);
+        const QString box = QString(to).replace("Command1", "Label3").replace("Command2", "Label4");
+        QCOMPARE(text(board.w, box), QString::number(100 - credit));
+    }
+
+    // Every bet reads as what it is and what one credit on it pays back when it wins, as the
+    // rules pay it: "3 and 5, pays 36", "field E, pays 9", "D+E+F, pays 3".
+    void everyBetSaysWhatItPays()
+    {
+        Bench b;
+        auto *w = b.open<Dice>();
+        struct Bet
+        {
+            QString control, what;
+            dice::Bets one;
+        };
+        std::vector<Bet> bets;
+        for (int i = 0; i < dice::Outcomes; ++i) {
+            bets.push_back(
+                {ui::indexed("Image2", i),
+                 QStringLiteral("%1 and %2").arg(dice::firstDie(i) + 1).arg(dice::secondDie(i) + 1),
+                 {}});
+            bets.back().one.pair[i] = 1;
+        }
+        for (int k = 0; k < dice::Fields; ++k) {
+            bets.push_back({ui::indexed("Command1", k),
+                            QStringLiteral("field %1").arg(dice::fieldName(k)),
+                            {}});
+            bets.back().one.field[k] = 1;
+        }
+        for (int j = 0; j < dice::Lines; ++j) {
+            bets.push_back({ui::indexed("Command2", j), dice::lineName(j), {}});
+            bets.back().one.line[j] = 1;
+        }
+        const QRegularExpression named(QStringLiteral("^(.+), pays (\\d+)$"));
+        QSet<QString> names;
+        for (const Bet &bet : bets) {
+            const QString name = readName(widget(w, bet.control));
+            const QRegularExpressionMatch m = named.match(name);
+            QVERIFY2(m.hasMatch(), qPrintable(bet.control + ": " + name));
+            QCOMPARE(m.captured(1), bet.what);
+            std::int64_t pays = 0;
+            for (int o = 0; o < dice::Outcomes; ++o)
+                pays = std::max(pays, dice::payout(bet.one, o));
+            QCOMPARE(m.captured(2).toLongLong(), pays);
+            names.insert(name);
+        }
+        QCOMPARE(names.size(), int(bets.size())); // no two read alike
         delete w;
     }
 

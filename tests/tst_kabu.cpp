@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Oicyo Kabu window on the virtual clock with scripted deals: betting, the dealer's play,
-// the settlement and its save, the special hands, and closing the window mid-deal.
+// The Oicyo Kabu window on the virtual clock with scripted deals: what a screen reader reads and
+// is told of the cards, betting, the dealer's play, the settlement and its save, the focus after
+// it, the special hands, and closing the window mid-deal.
 #include "testing.h"
 
 #include "games/kabu/kabu.h"
 
+#include <QAccessible>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -46,6 +49,42 @@ bool enabled(QObject *w, const QString &name)
 {
     return widget(w, name)->isEnabled();
 }
+// What a screen reader reads for a widget.
+QString readName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader can read anywhere in the window, and the words the window told.
+QStringList readable(QWidget *w, const Bench &b)
+{
+    QStringList out;
+    for (QWidget *c : w->findChildren<QWidget *>())
+        out << readName(c);
+    for (const ui::Happening &h : b.told.told)
+        out << h.text;
+    return out;
+}
+
+// The words told, but the stakes' and the settlements' (the frame's own).
+QStringList toldWords(const Bench &b)
+{
+    QStringList out;
+    for (const ui::Happening &h : b.told.of())
+        if (h.kind != ui::Happening::Kind::Stake && h.kind != ui::Happening::Kind::Settle)
+            out << h.text;
+    return out;
+}
+
+QStringList betNames(QWidget *w)
+{
+    QStringList out;
+    for (int h = 1; h <= 3; ++h)
+        out << readName(widget(w, QStringLiteral("Command%1").arg(5 + h)));
+    return out;
+}
+
 void bet(QObject *w, int hand, int times)
 {
     auto *button = widget<QAbstractButton>(w, QStringLiteral("Command%1").arg(5 + hand));
@@ -78,6 +117,85 @@ private slots:
         QCOMPARE(text(w, "Label8"), QString("10"));
         QVERIFY(!enabled(w, "Command1"));
         QVERIFY(enabled(w, "Command5"));
+        w->close();
+    }
+
+    // Each hand's card is read with its BET button, with what a win pays, from the deal on and
+    // again with each new deal; only the dealer's card is told. A face-down card is neither read
+    // nor told, before or after the play.
+    void betNamesCarryTheHandsCard()
+    {
+        Bench b;
+        b.game.Credit = 10;
+        // As dealt, each value in the next suit: first cards heart 2 (the dealer), heart 4, heart
+        // 6, heart 8; second cards heart 3, club 4, heart 7, club 7; third heart A, heart 9, club
+        // 8, club 6.
+        scriptDeal(b, {2, 3, 1}, {4, 4, 9}, {6, 7, 8}, {8, 7, 6});
+        auto *w = b.open<Kabu>();
+        QCOMPARE(betNames(w),
+                 (QStringList{"BET hand 1, heart 4, pays 2", "BET hand 2, heart 6, pays 2",
+                              "BET hand 3, heart 8, pays 2"}));
+        QCOMPARE(toldWords(b), QStringList{"dealer: heart 2"});
+        const auto faceDown = [&](const QStringList &cards) {
+            for (const QString &words : readable(w, b))
+                for (const QString &card : cards)
+                    if (words.contains(QRegularExpression("\\b" + card + "\\b"))) return words;
+            return QString();
+        };
+        const QStringList hidden{"heart 3", "club 4",  "heart 7", "club 7",
+                                 "heart A", "heart 9", "club 8",  "club 6"};
+        QCOMPARE(faceDown(hidden), QString());
+
+        // Hand 3 plays (8 and 7: 5) and ties the dealer's 2 and 3; the other hands' cards stay
+        // face down.
+        bet(w, 3, 1);
+        click(w, "Command1");
+        QCOMPARE(toldWords(b).last(), "hand 3: club 7, total 5");
+        click(w, "Command11");
+        QCOMPARE(faceDown({"club 4", "heart 7", "heart A", "heart 9", "club 8", "club 6"}),
+                 QString());
+        scriptDeal(b, {5, 1, 2}, {1, 2, 3}, {2, 3, 4}, {3, 4, 5});
+        b.advance(1100);
+        QCOMPARE(text(w, "Label11(3)"), "PUSH");
+        QCOMPARE(betNames(w)[2], "BET hand 3, heart 8, pays 2"); // until the next deal
+
+        b.told.clear();
+        b.advance(2500);
+        QCOMPARE(betNames(w),
+                 (QStringList{"BET hand 1, heart A, pays 2", "BET hand 2, heart 2, pays 2",
+                              "BET hand 3, heart 3, pays 2"}));
+        QCOMPARE(toldWords(b), QStringList{"dealer: heart 5"});
+        w->close();
+    }
+
+    // After a settlement the next deal's focus is on the BET of the first hand bet on, where the
+    // player bets again.
+    void focusBackOnTheBet_data()
+    {
+        QTest::addColumn<QList<int>>("bets"); // credits on hands 1 to 3
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("hand 3") << QList<int>{0, 0, 1} << "Command8";
+        QTest::newRow("hands 2 and 3") << QList<int>{0, 2, 1} << "Command7";
+        QTest::newRow("hands 1 and 3") << QList<int>{1, 0, 1} << "Command6";
+    }
+    void focusBackOnTheBet()
+    {
+        QFETCH(QList<int>, bets);
+        Bench b;
+        b.game.Credit = 10;
+        scriptDeal(b, {3, 4, 1}, {1, 1, 9});
+        auto *w = b.open<Kabu>();
+        QApplication::setActiveWindow(w);
+        for (int h = 1; h <= 3; ++h)
+            bet(w, h, bets[h - 1]);
+        click(w, "Command1");
+        for (int h = 1; h <= 3; ++h)
+            if (bets[h - 1] > 0) click(w, QStringLiteral("Command%1").arg(8 + h));
+        scriptDeal(b, {3, 4, 1}, {1, 1, 9});
+        b.advance(10000);
+        QVERIFY(b.clock.idle());
+        QCoreApplication::processEvents();
+        QTEST(w->focusWidget()->objectName(), "focus");
         w->close();
     }
 

@@ -6,6 +6,7 @@
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
+#include "ui/keymap.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -63,7 +64,7 @@ struct MessageWatch
 
 // The leave button of each game window.
 const QMap<QString, QString> leaveButtons{
-    {"Bingo", "Command3"}, {"Slot", "Command3"}, {"Roter", "Command6"},
+    {"Bingo", "Command3"}, {"Slot", "Command3"},   {"Roter", "Command6"},
     {"Dice", "Command4"},  {"Takara", "Command3"}, {"Kabu", "Command5"},
     {"Dango", "Command1"}, {"Card", "Command2"},   {"Winner", "Command1"},
 };
@@ -90,6 +91,40 @@ void strike(QWidget *w, int key, Qt::KeyboardModifiers modifiers, int repeats)
     }
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(w, &release);
+}
+
+// Opens Help from the menu and gives it the keyboard.
+QWidget *openHelp(GameMain *menu)
+{
+    click(menu, "Command10");
+    QWidget *help = menu->findChild<QWidget *>("Help");
+    if (!help) qFatal("HELP opened nothing");
+    help->activateWindow();
+    if (!QTest::qWaitForWindowActive(help)) qFatal("Help never took the keyboard");
+    return help;
+}
+
+// A key pressed where the focus is, as the player presses it.
+void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, k, modifiers);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+}
+
+// Whether w, in Help's list, is seen whole in the window.
+bool seenWhole(const QWidget *help, const QWidget *w)
+{
+    return help->rect().contains(QRect(w->mapTo(help, QPoint(0, 0)), w->size()));
+}
+
+QWidget *lastKeyRow(QWidget *help)
+{
+    return widget(help, QStringLiteral("KeyRow%1").arg(ui::keymap::Keys::entries().size()));
+}
+
+QAccessibleInterface *reader(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w);
 }
 
 } // namespace
@@ -194,7 +229,6 @@ private slots:
         QVERIFY(s.menu()->isVisible());
         QCOMPARE(help->size(), ui::pxSize(8670, 4200));
         auto *scroll = widget<QScrollBar>(help, "VScroll1");
-        QCOMPARE(scroll->maximum(), 2640);
         // The wheel scrolls the text wherever the pointer is over it: a description, a topic,
         // the panel between them; a notch down and back up.
         for (const char *over : {"Label10", "Label3", "Picture1"}) {
@@ -216,17 +250,22 @@ private slots:
             wheel(120);
             QCOMPARE(scroll->value(), 0);
         }
+        // At the end of the range the last of the keys is seen whole, and no more of the list
+        // lies below the window.
         scroll->setValue(scroll->maximum());
-        QCOMPARE(widget(help, "Picture1")->y(), -ui::px(2640));
+        QWidget *list = widget(help, "Picture1");
+        QCOMPARE(list->y(), -ui::px(scroll->maximum()));
+        QVERIFY(seenWhole(help, lastKeyRow(help)));
+        QVERIFY(list->geometry().bottom() <= help->height());
         click(help, "Label8"); // a description does nothing
         QVERIFY(help->isVisible());
         click(help, "Command1");
         QVERIFY(!help->isVisible());
     }
 
-    // Help scrolls from the keyboard, whichever of its controls has the focus: the arrow keys by
-    // a small step, PageUp and PageDown by a large one, Home and End to the ends; and Tab brings
-    // each control it reaches into view, whole.
+    // Help scrolls from the keyboard, whichever of its controls has the focus: PageUp and
+    // PageDown by a large step, Home and End to the ends; and Tab brings each control it reaches
+    // into view, whole.
     void helpScrollsFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("from");
@@ -244,10 +283,11 @@ private slots:
         auto *scroll = widget<QScrollBar>(help, "VScroll1");
         QWidget *w = widget(help, from);
         w->setFocus();
+        const int end = scroll->maximum();
         const std::pair<Qt::Key, int> steps[] = {
-            {Qt::Key_Down, 100},    {Qt::Key_Down, 200}, {Qt::Key_PageDown, 700},
-            {Qt::Key_Up, 600},      {Qt::Key_End, 2640}, {Qt::Key_PageDown, 2640},
-            {Qt::Key_PageUp, 2140}, {Qt::Key_Home, 0},   {Qt::Key_Up, 0},
+            {Qt::Key_PageDown, 500}, {Qt::Key_PageDown, 1000}, {Qt::Key_PageUp, 500},
+            {Qt::Key_End, end},      {Qt::Key_PageDown, end},  {Qt::Key_PageUp, end - 500},
+            {Qt::Key_Home, 0},       {Qt::Key_PageUp, 0},
         };
         for (const auto &[k, value] : steps) {
             QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -269,6 +309,209 @@ private slots:
         } while (QApplication::focusWidget() != w && reached.size() < 20);
         QVERIFY(reached.contains("Label15")); // the last topic, below the first view
         QCOMPARE(reached.size(), 10);         // Close and the nine topics
+    }
+
+    // Help in parts: Down moves the focus from Close through the text, part by part in reading
+    // order, and Up back the same way, staying at either end; each game's name and the keys'
+    // title a heading, each paragraph and key a text, every one seen whole as it gets the focus,
+    // and it is what a screen reader then reads.
+    void helpArrowsMovePartByPart()
+    {
+        Started s;
+        QWidget *help = openHelp(s.menu());
+        // Orca reads every label of a pane the focus enters, Help's whole text at once: the list
+        // is passed through.
+        QCOMPARE(reader(widget(help, "Picture1"))->role(), QAccessible::Client);
+        QWidget *close = widget(help, "Command1");
+        close->setFocus();
+        const QStringList headings{"Label1", "Label2",  "Label3",  "Label4",  "Label5",
+                                   "Label6", "Label18", "Label19", "Label15", "Label22"};
+        QStringList order{"Label1",      "Label8Part",  "Label2",      "Label9Part",  "Label3",
+                          "Label10Part", "Label4",      "Label11Part", "Label5",      "Label12Part",
+                          "Label6",      "Label13Part", "Label14Part", "Label18",     "Label20Part",
+                          "Label19",     "Label21Part", "Label15",     "Label16Part", "Label22"};
+        for (size_t i = 1; i <= ui::keymap::Keys::entries().size(); ++i)
+            order << QStringLiteral("KeyRow%1").arg(i);
+
+        QStringList faults;
+        const auto walk = [&](int k, int presses) {
+            QStringList reached;
+            for (int i = 0; i < presses; ++i) {
+                key(k);
+                QWidget *now = QApplication::focusWidget();
+                const QString name = now->objectName();
+                if (reached.isEmpty() || reached.last() != name) reached << name;
+                if (now == close) continue;
+                if (!seenWhole(help, now)) faults << name + " not seen whole";
+                QAccessibleInterface *a = reader(now);
+                if (!a->state().focused || !a->state().focusable)
+                    faults << name + " not read as focused";
+                const auto role =
+                    headings.contains(name) ? QAccessible::Heading : QAccessible::StaticText;
+                if (a->role() != role) faults << name + " of another role";
+            }
+            return reached;
+        };
+        // Two presses more than there are parts: the last stays.
+        QCOMPARE(walk(Qt::Key_Down, int(order.size()) + 2), order);
+        QStringList back(order.crbegin() + 1, order.crend());
+        back << "Command1";
+        QCOMPARE(walk(Qt::Key_Up, int(order.size()) + 2), back);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+
+        // What a screen reader reads of a few: the name without its bullet, the title, a key.
+        const std::pair<const char *, const char *> read[] = {
+            {"Label1", "ビンゴ"},
+            {"Label22", "キー操作"},
+            {"Label11Part",
+             "シングルタイプのスロットで、指定の絵柄が３つそろうと配当が返ってきます。"},
+            {"KeyRow4", "M、音のオン／オフ（右クリックのメニューにも）"},
+        };
+        for (const auto &[name, said] : read)
+            QCOMPARE(reader(widget(help, name))->text(QAccessible::Name), QString(said));
+        // A game's name is still a link a reader can press.
+        QCOMPARE(reader(widget(help, "Label5"))->actionInterface()->actionNames().value(0),
+                 QAccessibleActionInterface::pressAction());
+    }
+
+    // Tab from a part of Help's text goes on to the next link (after the last, round to Close),
+    // Shift+Tab back to the one before.
+    void helpTabFromATextGoesToTheLinks_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("previous");
+        QTest::newRow("a summary") << "Label9Part"
+                                   << "Label3"
+                                   << "Label2";
+        QTest::newRow("Kabu's note") << "Label14Part"
+                                     << "Label18"
+                                     << "Label6";
+        QTest::newRow("the keys' title") << "Label22"
+                                         << "Command1"
+                                         << "Label15";
+        QTest::newRow("a key") << "KeyRow2"
+                               << "Command1"
+                               << "Label15";
+    }
+    void helpTabFromATextGoesToTheLinks()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, next);
+        QFETCH(QString, previous);
+        Started s;
+        QWidget *help = openHelp(s.menu());
+        for (const auto &[k, modifiers, to] :
+             {std::tuple{Qt::Key_Tab, Qt::NoModifier, next},
+              std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, previous}}) {
+            widget(help, from)->setFocus();
+            key(k, modifiers);
+            QCOMPARE(QApplication::focusWidget()->objectName(), to);
+            QVERIFY(seenWhole(help, QApplication::focusWidget()));
+        }
+    }
+
+    // Help's keys: a row for every entry of the keymap in its order, the keys beside what they
+    // do and read together, one row under the other; every key the keymap declares is among
+    // them, and the menu's row names the nine games by their digits.
+    void helpListsEveryKey()
+    {
+        Started s;
+        QWidget *help = openHelp(s.menu());
+        const std::vector<ui::keymap::Entry> entries = ui::keymap::Keys::entries();
+        QStringList caps;
+        int above = widget(help, "Label22")->geometry().bottom();
+        QString menuRow;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            QWidget *row = widget(help, "KeyRow" + n);
+            const QString keys = text(row, "KeyName" + n), what = text(row, "KeyWhat" + n);
+            QCOMPARE(keys, entries[i].keys);
+            QVERIFY2(what.startsWith(entries[i].what), qPrintable(what));
+            const QString read = reader(row)->text(QAccessible::Name);
+            QVERIFY2(read.startsWith(keys) && read.endsWith(what), qPrintable(read));
+            QVERIFY2(row->geometry().top() > above, qPrintable(keys));
+            above = row->geometry().bottom();
+            caps << keys;
+            if (what.startsWith("メニュー：その番号")) menuRow = what;
+        }
+        for (QKeyCombination k : {QKeyCombination(ui::keymap::Repeat),
+                                  {ui::keymap::Stakes},
+                                  {ui::keymap::Leave},
+                                  {ui::keymap::Mute},
+                                  ui::keymap::Records})
+            QVERIFY2(caps.contains(QKeySequence(k).toString()),
+                     qPrintable(QKeySequence(k).toString()));
+        QCOMPARE(caps.count("1〜9"), 2); // staking in a game, and the menu's games
+        QVERIFY2(menuRow.endsWith("（1 ビンゴ、2 宝探し、3 ルーレット、4 サイコロ、5 スロット、"
+                                  "6 おまけ、7 かぶ、8 ドッグレース、9 マーク）"),
+                 qPrintable(menuRow));
+    }
+
+    // A digit on the menu opens the game at that place in the menu's keyboard order, from the
+    // main keys or the keypad; the game's button tells a screen reader its key.
+    void menuDigitOpensItsGame_data()
+    {
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        const std::tuple<int, const char *, const char *> games[] = {
+            {1, "Bingo", "Command1"}, {2, "Takara", "Command2"}, {3, "Roter", "Command3"},
+            {4, "Dice", "Command4"},  {5, "Slot", "Command5"},   {6, "Winner", "Command6"},
+            {7, "Kabu", "Command7"},  {8, "Dango", "Command11"}, {9, "Card", "Command12"},
+        };
+        for (const auto &[digit, form, button] : games)
+            QTest::newRow(form) << digit << false << QString(form) << QString(button);
+        QTest::newRow("keypad 8") << 8 << true << "Dango"
+                                  << "Command11";
+    }
+    void menuDigitOpensItsGame()
+    {
+        QFETCH(int, digit);
+        QFETCH(bool, keypad);
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        Started s;
+        QCOMPARE(reader(widget(s.menu(), button))->text(QAccessible::Description),
+                 QString("キー %1").arg(digit));
+        QVERIFY(QTest::qWaitForWindowActive(s.menu()));
+        QTest::keyClick(s.menu()->focusWidget(), Qt::Key(Qt::Key_0 + digit),
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QPointer<GameWindow> game = s.menu()->currentGame();
+        QVERIFY(game);
+        QCOMPARE(game->objectName(), form);
+        QVERIFY(game->isVisible());
+        QVERIFY(!s.menu()->isVisible());
+        game->close();
+        flushDeletes();
+        QVERIFY(s.menu()->isVisible());
+    }
+
+    // While a game is open the menu's digits open nothing, whichever window has the keyboard:
+    // the game's, where they stake, or Help beside it; nor sent to the hidden menu itself.
+    void menuDigitsDoNothingWhileAGameIsOpen()
+    {
+        Started s;
+        click(s.menu(), "Command10"); // HELP
+        QPointer<QWidget> help = s.menu()->findChild<QWidget *>("Help");
+        click(s.menu(), "Command5"); // スロット
+        QPointer<GameWindow> slot = s.menu()->currentGame();
+        QVERIFY(slot);
+        for (QWidget *active : {static_cast<QWidget *>(slot), help.data()}) {
+            active->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(active));
+            for (QWidget *to : {QApplication::focusWidget(), static_cast<QWidget *>(s.menu())})
+                for (int digit = 1; digit <= 9; ++digit)
+                    QTest::keyClick(to, Qt::Key(Qt::Key_0 + digit));
+            flushDeletes();
+            QCOMPARE(s.menu()->currentGame(), slot.data());
+            QVERIFY(slot && slot->isVisible());
+            QVERIFY(!s.menu()->isVisible());
+            QVERIFY(help && help->isVisible());
+        }
+        slot->close();
+        flushDeletes();
     }
 
     // Escape closes Help, About and the records as their close buttons do.
@@ -303,10 +546,11 @@ private slots:
     {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("form");
-        const char *rows[][2] = {{"Label1", "Bingo"}, {"Label2", "Takara"}, {"Label3", "Dice"},
-                                 {"Label4", "Slot"},  {"Label5", "Roter"},  {"Label6", "Kabu"},
-                                 {"Label18", "Dango"}, {"Label19", "Card"}, {"Label15", "Winner"}};
-        for (auto &r : rows) QTest::newRow(r[1]) << QString(r[0]) << QString(r[1]);
+        const char *rows[][2] = {{"Label1", "Bingo"},  {"Label2", "Takara"}, {"Label3", "Dice"},
+                                 {"Label4", "Slot"},   {"Label5", "Roter"},  {"Label6", "Kabu"},
+                                 {"Label18", "Dango"}, {"Label19", "Card"},  {"Label15", "Winner"}};
+        for (auto &r : rows)
+            QTest::newRow(r[1]) << QString(r[0]) << QString(r[1]);
     }
     void helpTopicsOpenTheirGame()
     {
@@ -334,8 +578,10 @@ private slots:
     {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("form");
-        QTest::newRow("another game") << "Label3" << "Dice";
-        QTest::newRow("the same game") << "Label4" << "Slot";
+        QTest::newRow("another game") << "Label3"
+                                      << "Dice";
+        QTest::newRow("the same game") << "Label4"
+                                       << "Slot";
     }
     void helpTopicWithAGameOpen()
     {
@@ -561,10 +807,11 @@ private slots:
         QVERIFY(!arcade.start(dir.path()));
         QCOMPARE(watch.name, QString("LockProblem"));
         QCOMPARE(watch.title, QString("Zelkのゲーム屋さん"));
-        QCOMPARE(watch.text, QString("ロックファイルを作成できないため、起動できません。\n"
-                                     "理由: ファイルの場所に、フォルダーなどファイルでないものがあり"
-                                     "ます\nファイル: ") +
-                                 lock);
+        QCOMPARE(watch.text,
+                 QString("ロックファイルを作成できないため、起動できません。\n"
+                         "理由: ファイルの場所に、フォルダーなどファイルでないものがあり"
+                         "ます\nファイル: ") +
+                     lock);
         QVERIFY(!arcade.menu()->isVisible());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
     }
@@ -577,9 +824,11 @@ private slots:
         QTest::addColumn<QString>("headline"); // what cannot be saved
         QTest::addColumn<QString>("closing");  // what is not being saved
         QTest::newRow("settings file")
-            << "ZelkGame.ini" << "クレジットを保存できません。"
+            << "ZelkGame.ini"
+            << "クレジットを保存できません。"
             << "ゲームは続けられますが、クレジットは保存されていません。";
-        QTest::newRow("records file") << "ZelkRecord.ini" << "成績を保存できません。"
+        QTest::newRow("records file") << "ZelkRecord.ini"
+                                      << "成績を保存できません。"
                                       << "ゲームは続けられますが、成績は保存されていません。";
     }
     void saveFailureNotice()
@@ -603,8 +852,10 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->text(),
-                 headline + "\n理由: ファイルの場所に、フォルダーなどファイルでないものがあります\n"
-                            "ファイル: " + path + "\n\n" + closing);
+                 headline +
+                     "\n理由: ファイルの場所に、フォルダーなどファイルでないものがあります\n"
+                     "ファイル: " +
+                     path + "\n\n" + closing);
 
         // Play goes on behind it: a game opens and takes a stake.
         GameWindow *slot = s.menu()->openGame("Slot");
@@ -644,10 +895,9 @@ private slots:
         QVERIFY(text.contains("\n\n成績を保存できません。"));
         QVERIFY(text.endsWith("\n\nゲームは続けられますが、クレジットは保存されていません。"));
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.cbegin(), windows.cend(),
-                               [](QWidget *w) {
-                                   return qobject_cast<QMessageBox *>(w) && w->isVisible();
-                               }),
+        QCOMPARE(std::count_if(
+                     windows.cbegin(), windows.cend(),
+                     [](QWidget *w) { return qobject_cast<QMessageBox *>(w) && w->isVisible(); }),
                  1);
     }
 

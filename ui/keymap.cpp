@@ -23,7 +23,8 @@ std::vector<Entry> Keys::entries(const QStringList &menuGames)
         QStringList numbered;
         for (int i = 0; i < menuGames.size(); ++i)
             numbered << QStringLiteral("%1 %2").arg(i + 1).arg(menuGames[i]);
-        open += tr("（%1）").arg(numbered.join(tr("、")));
+        open += tr("（%1）", "the games the digits open")
+                    .arg(numbered.join(tr("、", "between two of the games")));
     }
     return {
         // Every window.
@@ -33,15 +34,17 @@ std::vector<Entry> Keys::entries(const QStringList &menuGames)
         {cap(Mute), tr("音のオン／オフ（右クリックのメニューにも）")},
         // The game windows.
         {digits, tr("ゲームの窓：選んだ賭けにその数だけ賭ける")},
-        {cap(Stakes), tr("テーブルの賭けとクレジットを読み上げる")},
-        {cap(Repeat), tr("最後の結果をもう一度読み上げる")},
-        {cap(Leave), tr("ゲームをやめてメニューに戻る（PLAY OUT）。ヘルプ、Ver情報、成績は閉じる")},
+        {cap(Stakes), tr("ゲームの窓：テーブルの賭けとクレジットを読み上げる")},
+        {cap(Repeat), tr("ゲームの窓：最後の結果をもう一度読み上げる")},
+        {cap(Leave),
+         tr("ゲームの窓：やめてメニューに戻る（PLAY OUT）　ヘルプ・Ver情報・成績：閉じる")},
         // The menu.
         {digits, open},
         {cap(Records), tr("メニュー：成績を見る")},
         // Help.
         {tr("↓ / ↑"), tr("ヘルプ：次の項目へ／前の項目へ（一つずつ読み上げる）")},
-        {tr("PageDown / PageUp / Home / End"), tr("ヘルプ：スクロールする")},
+        {tr("PageDown / PageUp"), tr("ヘルプ：１画面ずつスクロールする")},
+        {tr("Home / End"), tr("ヘルプ：先頭／最後までスクロールする")},
     };
 }
 

@@ -3,7 +3,11 @@
 
 #include "games/common/cards.h"
 #include "ui/access.h"
+#include "ui/keys.h"
 #include "ui/pictures.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -74,19 +78,21 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
         for (int p = 0; p < 4; ++p) {
             const int i = outcomes[p], x = 360 + 1680 * (k % 3), y = top + 120 + 360 * p;
             Image2[i] = board.image(indexed("Image2", i), {x, y, 540, 270})
+                            .bet()
                             .picture(QStringLiteral("dice/outcome%1").arg(i))
-                            .name(tr("outcome %1 and %2")
+                            .name(tr("%1 and %2, pays %3")
                                       .arg(dice::firstDie(i) + 1)
-                                      .arg(dice::secondDie(i) + 1));
+                                      .arg(dice::secondDie(i) + 1)
+                                      .arg(dice::PairPays));
             Label1[i] = board.label(indexed("Label1", i), {x + 600, y, 255, 255})
                             .text("0")
                             .font(9, ui::Bold)
                             .alignRight()
                             .border()
                             .back(Qt::white)
-                            .heading(tr("stake on outcome %1 and %2")
-                                         .arg(dice::firstDie(i) + 1)
-                                         .arg(dice::secondDie(i) + 1));
+                            .stake(tr("stake %3 on %1 and %2")
+                                       .arg(dice::firstDie(i) + 1)
+                                       .arg(dice::secondDie(i) + 1));
             ui::onClick(Image2[i], [this, i] { Image2_Click(i); });
         }
     }
@@ -100,15 +106,17 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
         .hollow();
     for (int k = 0; k < dice::Fields; ++k) {
         const int x = 5760 + 960 * (k / 3), y = 240 + 480 * (k % 3);
-        Command1[k] = board.button(indexed("Command1", k), {x, y, 375, 375}, dice::fieldName(k))
-                          .name(tr("field %1").arg(dice::fieldName(k)));
+        Command1[k] =
+            board.button(indexed("Command1", k), {x, y, 375, 375}, dice::fieldName(k))
+                .bet()
+                .name(tr("field %1, pays %2").arg(dice::fieldName(k)).arg(dice::FieldPays));
         Label3[k] = board.label(indexed("Label3", k), {x + 480, y + 120, 255, 255})
                         .text("0")
                         .font(9, ui::Bold)
                         .alignRight()
                         .border()
                         .back(Qt::white)
-                        .heading(tr("stake on field %1").arg(dice::fieldName(k)));
+                        .stake(tr("stake %2 on field %1").arg(dice::fieldName(k)));
         ui::onClick(Command1[k], [this, k] { Command1_Click(k); });
     }
     board.label("Label5", {6840, 1680, 375, 255})
@@ -121,14 +129,16 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
         .hollow();
     for (int j = 0; j < dice::Lines; ++j) {
         const int x = j < 3 ? 5760 : 7200, y = 2280 + 480 * (j % 3);
-        Command2[j] = board.button(indexed("Command2", j), {x, y, 855, 375}, dice::lineName(j));
+        Command2[j] = board.button(indexed("Command2", j), {x, y, 855, 375}, dice::lineName(j))
+                          .bet()
+                          .name(tr("%1, pays %2").arg(dice::lineName(j)).arg(dice::LinePays));
         Label4[j] = board.label(indexed("Label4", j), {x + 960, y + 120, 255, 255})
                         .text("0")
                         .font(9, ui::Bold)
                         .alignRight()
                         .border()
                         .back(Qt::white)
-                        .heading(tr("stake on %1").arg(dice::lineName(j)));
+                        .stake(tr("stake %2 on %1").arg(dice::lineName(j)));
         ui::onClick(Command2[j], [this, j] { Command2_Click(j); });
     }
     board.label("Label6", {6840, 3720, 375, 255})
@@ -152,6 +162,13 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
     Picture10 = banners::win(board, "Picture10", {3240, 2160, 2805, 630});
 
     setFrameWidgets(credit, win, leave);
+    // Ahead of the application's keyboard filter, which walks every board by its geometry.
+    qApp->installEventFilter(this);
+}
+
+Dice::~Dice()
+{
+    qApp->removeEventFilter(this);
 }
 
 void Dice::Image2_Click(int i)
@@ -188,6 +205,92 @@ QWidget *Dice::nextControl() const
          {static_cast<QWidget *>(Command3), lastStaked_, static_cast<QWidget *>(Image2[0])})
         if (w && w->isEnabled() && w->isVisible()) return w;
     return Picture1; // the board, while the dice roll
+}
+
+bool Dice::digitSelects(const QWidget *focused) const
+{
+    return std::find(Image2.begin(), Image2.end(), focused) != Image2.end();
+}
+
+bool Dice::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto *w = static_cast<QWidget *>(o);
+    // The event as the focused widget of this window receives it, not as it goes on to parents.
+    if (w->window() != this || focusWidget() != w) return false;
+    return boardKey(w, static_cast<QKeyEvent *>(e));
+}
+
+bool Dice::boardKey(QWidget *focused, const QKeyEvent *key)
+{
+    const auto indexIn = [focused](const auto &array) {
+        const auto it = std::find(array.begin(), array.end(), focused);
+        return it == array.end() ? -1 : int(it - array.begin());
+    };
+    const int i = indexIn(Image2), j = indexIn(Command2);
+    const int k = key->key();
+    // A pair of digits is typed one key after the other: any other key (a modifier alone
+    // aside) ends it.
+    const bool secondDie = firstDieTyped_ && firstDieTyped_ == focused;
+    if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt && k != Qt::Key_Meta)
+        firstDieTyped_ = nullptr;
+    const bool plain = !(key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier));
+    if (!plain || (i < 0 && j < 0 && indexIn(Command1) < 0)) return false;
+
+    // A letter names a field; on the lines it goes to the next line through that field.
+    if (k >= Qt::Key_A && k < Qt::Key_A + dice::Fields) {
+        const int field = k - Qt::Key_A;
+        if (j < 0)
+            focusBet(Command1[field]);
+        else
+            focusBet(Command2[j == dice::rowLine(field) ? dice::columnLine(field)
+                                                        : dice::rowLine(field)]);
+        return true;
+    }
+    if (i < 0) return false;
+
+    const int first = dice::firstDie(i), second = dice::secondDie(i);
+    const auto step = [&](int toFirst, int toSecond) {
+        if (toFirst < 0 || toFirst >= dice::Faces || toSecond < 0 || toSecond >= dice::Faces) {
+            if (!key->isAutoRepeat()) ui::atEdge(focused);
+        } else {
+            focusBet(Image2[dice::outcome(toFirst, toSecond)]);
+        }
+        return true;
+    };
+    switch (k) {
+    case Qt::Key_Up:
+        return step(first - 1, second);
+    case Qt::Key_Down:
+        return step(first + 1, second);
+    case Qt::Key_Left:
+        return step(first, second - 1);
+    case Qt::Key_Right:
+        return step(first, second + 1);
+    default:
+        break;
+    }
+    if (k < Qt::Key_0 || k > Qt::Key_9) return false;
+    if (key->isAutoRepeat()) return true;
+    const int die = k - Qt::Key_1;
+    if (die < 0 || die >= dice::Faces) {
+        tell(ui::Happening::Kind::Notice, tr("a die shows 1 to 6"));
+        return true;
+    }
+    // The first digit sets the first die, keeping the second; the next one the second die.
+    QWidget *to = Image2[secondDie ? dice::outcome(first, die) : dice::outcome(die, second)];
+    focusBet(to);
+    if (!secondDie) firstDieTyped_ = to;
+    return true;
+}
+
+void Dice::focusBet(QWidget *bet)
+{
+    if (!bet->isEnabled() || !bet->isVisible()) return;
+    if (focusWidget() == bet)
+        tell(ui::Happening::Kind::Notice, bet->accessibleName());
+    else
+        bet->setFocus(Qt::TabFocusReason);
 }
 
 void Dice::Command3_Click()

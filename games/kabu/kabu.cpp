@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Where each hand's first card lies; the next cards fan out 480 twips to the right.
@@ -93,12 +95,12 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                              .button(QStringLiteral("Command%1").arg(1 + h),
                                      {HandLeft[h] + 840, 4080, 735, 375}, "Again")
                              .enabled(false);
-        betButton[h] = table.button(QStringLiteral("Command%1").arg(5 + h),
-                                    {HandLeft[h] + 120, 4680, 615, 375}, "BET")
+        betButton[h] = table
+                           .button(QStringLiteral("Command%1").arg(5 + h),
+                                   {HandLeft[h] + 120, 4680, 615, 375}, "BET")
                            .bet();
         okButton[h]->setAccessibleName(tr("OK hand %1").arg(h));
         againButton[h]->setAccessibleName(tr("Again hand %1").arg(h));
-        betButton[h]->setAccessibleName(tr("BET hand %1").arg(h));
     }
     ui::onClick(betButton[1], [this] { Command6_Click(); });
     ui::onClick(betButton[2], [this] { Command7_Click(); });
@@ -111,8 +113,11 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     ui::onClick(againButton[3], [this] { Command4_Click(); });
 
     setFrameWidgets(credit, win, Command5);
-    setNextControls({okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2],
-                     betButton[3]});
+    // While the dealer plays and the result shows, the focus rests on the table, which a screen
+    // reader passes through without a word: what the dealer turns is heard at once.
+    setNextControls(
+        {okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2], betButton[3]},
+        Picture2);
     Form_Load();
 }
 
@@ -130,6 +135,9 @@ void Kabu::CARD_START()
         Label11[e]->hide();
         Label11[e]->setText("LOST");
     }
+    // The next deal's focus: the first hand the player bet on in this one.
+    const auto bet = std::find_if(HandBet.begin() + 1, HandBet.end(), [](auto b) { return b > 0; });
+    lastBetHand_ = bet == HandBet.end() ? 0 : int(bet - HandBet.begin());
     HandBet.fill(0);
     HandTotal.fill(0);
     toAct_.fill(false);
@@ -163,14 +171,21 @@ void Kabu::CARD_OPEN(int k)
 
 void Kabu::openFirstCards()
 {
-    QStringList cards;
     for (int h = 0; h < kabu::HandCount; ++h) {
         CARD_OPEN(h);
         HandTotal[h] = SlotValue[h];
         Label3[h]->setText(QString::number(HandTotal[h]));
-        cards << tr("%1: %2").arg(handName(h), cards::name(SlotValue[h], SlotSuit[h]));
     }
-    tell(ui::Happening::Kind::Turn, cards.join(tr(", ")));
+    // Each hand's card is read with its BET button, where the player chooses the hand; only the
+    // dealer's is told. The buttons are renamed while they cannot have the focus (a name change
+    // of the focused control is one a screen reader cannot speak).
+    for (int h = 1; h <= 3; ++h)
+        betButton[h]->setAccessibleName(tr("BET hand %1, %2, pays %3")
+                                            .arg(QString::number(h),
+                                                 cards::name(SlotValue[h], SlotSuit[h]),
+                                                 QString::number(kabu::WinPays)));
+    tell(ui::Happening::Kind::Turn,
+         tr("%1: %2").arg(handName(0), cards::name(SlotValue[0], SlotSuit[0])), Picture1[0].box);
 }
 
 void Kabu::addSlot(int h, int k)
@@ -188,6 +203,16 @@ void Kabu::turn(int h, int k, int total)
              .arg(handName(h), cards::name(SlotValue[k], SlotSuit[k]))
              .arg(HandTotal[h]),
          Picture1[k].box);
+}
+
+QWidget *Kabu::nextControl() const
+{
+    // While the hands are played, their OK (or START); once a new deal is on the table, the BET
+    // of the hand the player bet on before.
+    for (QWidget *w : {okButton[1], okButton[2], okButton[3], Command1})
+        if (w->isEnabled() && w->isVisible()) return w;
+    if (lastBetHand_ > 0 && betButton[lastBetHand_]->isEnabled()) return betButton[lastBetHand_];
+    return GameWindow::nextControl();
 }
 
 QString Kabu::handName(int h)

@@ -37,6 +37,7 @@ private:
     void turn(int h, int k, int total);
     // Adds slot k to player hand h: turns it and shows the new total.
     void addSlot(int h, int k);
+    QWidget *nextControl() const override;
     // "dealer", "hand 2": what a screen reader calls hand h.
     static QString handName(int h);
 
@@ -67,17 +68,19 @@ private:
     std::array<bool, kabu::SlotCount> faceUp_{};
     // The hands still to stand or draw: the betting hands, from START until OK or Again.
     std::array<bool, kabu::HandCount> toAct_{};
+    // The first hand bet on in the last deal (0: none): the focus of the next deal.
+    int lastBetHand_ = 0;
 
     ui::Picture *Picture2 = nullptr;        // the table
     std::array<cards::Face, 12> Picture1{}; // card faces, one a slot
     std::array<ui::Picture *, 6>
-        Picture14{}; // card backs: 1..4 over second cards, 0 and 5 the deck
-    std::array<ui::Label *, 4> Label3{};               // hand totals
-    std::array<ui::Label *, 4> Label11{};              // result labels
-    std::array<ui::Label *, 4> Label4{};               // bet boxes
-    std::array<QPushButton *, 4> okButton{};           // Command9..11 for hands 1..3
-    std::array<QPushButton *, 4> againButton{};        // Command2..4
-    std::array<QPushButton *, 4> betButton{};          // Command6..8
-    QPushButton *Command1 = nullptr;                   // START
-    QPushButton *Command5 = nullptr;                   // PLAY OUT
+        Picture14{};                         // card backs: 1..4 over second cards, 0 and 5 the deck
+    std::array<ui::Label *, 4> Label3{};     // hand totals
+    std::array<ui::Label *, 4> Label11{};    // result labels
+    std::array<ui::Label *, 4> Label4{};     // bet boxes
+    std::array<QPushButton *, 4> okButton{}; // Command9..11 for hands 1..3
+    std::array<QPushButton *, 4> againButton{}; // Command2..4
+    std::array<QPushButton *, 4> betButton{};   // Command6..8
+    QPushButton *Command1 = nullptr;            // START
+    QPushButton *Command5 = nullptr;            // PLAY OUT
 };

@@ -97,17 +97,17 @@ Settlement settle(const Slots &slotValue, const Totals &totals, const Bets &bets
             if (!threeOfAKind(slotValue, h)) continue;
             s.bonus[h] = true;
             s.result[h] = Result::Win;
-            s.payout += 5 * bet[h];
+            s.payout += ThreeOfAKindPays * bet[h];
             bet[h] = 0;
         }
     }
 
     for (int h = 1; h < HandCount; ++h) {
         if (total[h] > total[0]) {
-            s.payout += 2 * bet[h];
+            s.payout += WinPays * bet[h];
             s.result[h] = Result::Win;
         } else if (total[h] == total[0]) {
-            s.payout += bet[h];
+            s.payout += PushPays * bet[h];
             s.result[h] = Result::Push;
         }
     }

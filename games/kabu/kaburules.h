@@ -43,6 +43,12 @@ constexpr int slotOf(int hand, int card)
     return hand + 4 * card;
 }
 
+// Credits returned per credit staked on a hand: one that beats the dealer, one that ties it, and
+// three of a kind (instead of the comparison).
+constexpr int WinPays = 2;
+constexpr int PushPays = 1;
+constexpr int ThreeOfAKindPays = 5;
+
 // Adds a card's value to a hand total and keeps the result in 0 to 9.
 int addCard(int total, int value);
 
