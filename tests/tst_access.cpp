@@ -7,6 +7,7 @@
 
 #include "shell/gametable.h"
 #include "ui/announce.h"
+#include "ui/focus.h"
 #include "ui/keys.h"
 #include "ui/widgets.h"
 
@@ -56,7 +57,24 @@ std::vector<Control> controls(QWidget *window)
     return out;
 }
 
+// Calls back as the watched widget is shown.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QObject *parent, std::function<void()> shown) : QObject(parent), shown_(shown) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<ui::Happening>)
 
 class Access : public QObject
 {
@@ -302,8 +320,7 @@ private slots:
             {Qt::Key_Down, 1, true},   // nothing below
             {Qt::Key_Up, 0, false},    // up the column again
             {Qt::Key_Right, 3, false}, // along the row, past the nearer diagonal cell
-            {Qt::Key_Left, 0, false},
-            {Qt::Key_Left, 0, true},
+            {Qt::Key_Left, 0, false},  {Qt::Key_Left, 0, true},
         };
         cells[0]->setFocus();
         for (const auto &step : steps) {
@@ -581,6 +598,87 @@ private slots:
             }
         }
         QVERIFY(boxes > 9);
+    }
+
+    // What one moment tells is heard as one line, in the order told: the outcome, then the
+    // settlement; a sentence that ends itself is not given a second full stop; the same words
+    // told twice in a moment are said once (a price and its settlement both end in the balance).
+    void oneMomentOneLine_data()
+    {
+        using Kind = ui::Happening::Kind;
+        QTest::addColumn<std::vector<ui::Happening>>("told");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("outcome and settlement")
+            << std::vector<ui::Happening>{{Kind::Outcome, "dice 3 and 5", nullptr},
+                                          {Kind::Settle, {}, nullptr}}
+            << "dice 3 and 5. WIN 10, CREDIT 108";
+        QTest::newRow("an outcome ending in !")
+            << std::vector<ui::Happening>{{Kind::Outcome, "LOST!", nullptr},
+                                          {Kind::Settle, {}, nullptr}}
+            << "LOST! WIN 10, CREDIT 108";
+        QTest::newRow("steps unsaid") << std::vector<ui::Happening>{{Kind::Reel, {}, nullptr},
+                                                                    {Kind::ReelStop, "UK", nullptr},
+                                                                    {Kind::Reel, {}, nullptr},
+                                                                    {Kind::Settle, {}, nullptr}}
+                                      << "UK. WIN 10, CREDIT 108";
+        QTest::newRow("the same words twice")
+            << std::vector<ui::Happening>{{Kind::Notice, "CREDIT 45", nullptr},
+                                          {Kind::Notice, "CREDIT 45", nullptr}}
+            << "CREDIT 45";
+    }
+    void oneMomentOneLine()
+    {
+        QFETCH(std::vector<ui::Happening>, told);
+        QFETCH(QString, spoken);
+        QWidget window;
+        QLabel win(&window);
+        window.show();
+        ui::Announcer speech{std::chrono::milliseconds(0)};
+        ui::Stage stage;
+        stage.add(&speech);
+        for (ui::Happening h : told) {
+            if (h.kind == ui::Happening::Kind::Settle) {
+                h.source = &win; // a window with a WIN box
+                h.amount = 10;
+                h.credit = 108;
+            }
+            stage.tell(&window, h);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(ui::StatusLine::of(&window)->spoken(), spoken);
+    }
+
+    // The focus moves before a screen reader hears what happened: when the line speaks, the
+    // focus has left the control the moment disabled and stands where the player acts next, so
+    // that the focus's own words come first and do not cut the line short.
+    void focusMovesBeforeTheLineSpeaks()
+    {
+        QWidget window;
+        auto *start = new QPushButton("START", &window);
+        auto *other = new QPushButton("other", &window);
+        auto *bet = new QPushButton("BET", &window);
+        ui::keepFocus(&window, [&]() -> QWidget * { return bet; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        start->setFocus();
+        ui::Announcer speech{std::chrono::milliseconds(0)};
+        ui::Stage stage;
+        stage.add(&speech);
+        QWidget *focusAsSpoken = nullptr;
+        ui::StatusLine *line = ui::StatusLine::of(&window);
+        for (ui::Notice *n : line->findChildren<ui::Notice *>())
+            n->installEventFilter(new ShowWatch(n, [&] { focusAsSpoken = window.focusWidget(); }));
+        // In one moment the play tells its outcome, then its window disables START: Qt hands
+        // the focus on to "other", which could act, though the player acts next on BET.
+        stage.tell(&window, {ui::Happening::Kind::Outcome, "dice 3 and 5", nullptr});
+        start->setEnabled(false);
+        // The line speaks first of what waits in this moment, before the focus keeper looks.
+        QCoreApplication::sendPostedEvents(&speech, QEvent::MetaCall);
+        QCOMPARE(line->spoken(), "dice 3 and 5");
+        QCOMPARE(focusAsSpoken, bet);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.focusWidget(), bet);
+        Q_UNUSED(other);
     }
 
     // The focus frame shows after a mouse click as after Tab: the clicked button is drawn

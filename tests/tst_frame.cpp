@@ -22,7 +22,8 @@ class Toy : public GameWindow
 {
 public:
     using GameWindow::Showing;
-    Toy(Context &c, QWidget *opener) : GameWindow(c, {"Toy", "Toy", 4000, 2000, "icons/Slot"}, opener)
+    Toy(Context &c, QWidget *opener)
+        : GameWindow(c, {"Toy", "Toy", 4000, 2000, "icons/Slot"}, opener)
     {
         QLabel *win = winBox("Label6", {100, 100, 495, 255}, "Label3", {700, 100, 735, 375});
         QLabel *credit = creditBox("Label4", {100, 600, 975, 255}, "Label5", {1200, 600, 855, 375});
@@ -151,7 +152,8 @@ private slots:
         b.game.Credit = 2;
         Toy *w = b.open<Toy>();
         QCOMPARE(text(w, "Label5"), "2");
-        for (int i = 0; i < 3; ++i) click(w, "Command2");
+        for (int i = 0; i < 3; ++i)
+            click(w, "Command2");
         QCOMPARE(w->bets, 2);
         QCOMPARE(b.game.Credit, 0);
         QCOMPARE(text(w, "Label5"), "0");
@@ -176,6 +178,27 @@ private slots:
         QCOMPARE(b.fileText(), savedBalance(12));
         b.advance(500);
         QCOMPARE(w->finished, 1);
+        delete w;
+    }
+
+    // A settlement tells what it paid of the stakes of its own play: the stakes of an earlier
+    // play, settled already, are not counted again (a later win would sound smaller than it is).
+    void settlementTellsItsOwnPlaysStakes()
+    {
+        Bench b;
+        b.game.Credit = 10;
+        Toy *w = b.open<Toy>();
+        std::vector<std::pair<std::int64_t, std::int64_t>> settled; // staked, paid
+        for (int stakes : {2, 1}) {
+            for (int i = 0; i < stakes; ++i)
+                click(w, "Command2");
+            click(w, "Command1");
+            b.advance(1500);
+        }
+        for (const ui::Happening &h : b.told.of({ui::Happening::Kind::Settle}))
+            settled.push_back({h.staked, h.amount});
+        const std::vector<std::pair<std::int64_t, std::int64_t>> wanted{{2, 6}, {1, 3}};
+        QCOMPARE(settled, wanted);
         delete w;
     }
 
@@ -326,7 +349,8 @@ private slots:
         QCOMPARE(w->windowTitle(), "Toy");
         const QRect screen = w->screen()->geometry();
         const QRect outer = w->frameGeometry();
-        QCOMPARE(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
+        QCOMPARE(outer.topLeft(), QPoint((screen.width() - outer.width()) / 2,
+                                         (screen.height() - outer.height()) / 2));
         delete w;
     }
 
