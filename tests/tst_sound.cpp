@@ -7,6 +7,8 @@
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "testing.h"
+
+#include "ui/mixer.h"
 #include "ui/speaker.h"
 #include "ui/wave.h"
 
@@ -120,6 +122,58 @@ private slots:
                          qPrintable(name + ": " + QString::number(w.rmsDb - coin.rmsDb)));
         }
         QVERIFY2(loudest > -3.5, qPrintable(QString::number(loudest)));
+    }
+
+    // The mixer adds the sounds that overlap, each from the moment it was placed, and holds a
+    // sum past a sample's range at the limit (wrapped round, it would click).
+    void mixer_data()
+    {
+        QTest::addColumn<std::vector<qint16>>("a");
+        QTest::addColumn<std::vector<qint16>>("b");
+        QTest::addColumn<int>("lead"); // b's, in samples
+        QTest::addColumn<std::vector<qint16>>("mixed");
+        using S = std::vector<qint16>;
+        QTest::newRow("two full-scale, one sign")
+            << S{32767, 20000} << S{32767, 20000} << 0 << S{32767, 32767, 0, 0};
+        QTest::newRow("two full-scale, the other sign")
+            << S{-32768, -20000} << S{-32768, -20000} << 0 << S{-32768, -32768, 0, 0};
+        QTest::newRow("opposite signs cancel")
+            << S{1000, -1000} << S{-1000, 1000} << 0 << S{0, 0, 0, 0};
+        QTest::newRow("placed later") << S{100, 200} << S{10, 20} << 1 << S{100, 210, 20, 0};
+    }
+    void mixer()
+    {
+        QFETCH(std::vector<qint16>, a);
+        QFETCH(std::vector<qint16>, b);
+        QFETCH(int, lead);
+        QFETCH(std::vector<qint16>, mixed);
+        ui::Mixer m(8);
+        const ui::Wave first{a, 22050}, second{b, 22050};
+        m.add(first, 0);
+        m.add(second, lead);
+        std::vector<qint16> out(mixed.size());
+        m.mix(out.data(), 2);
+        m.mix(out.data() + 2, qint64(out.size()) - 2);
+        QCOMPARE(out, mixed);
+    }
+
+    // Idle once it has mixed the given stretch of silence, counted over several mixes, and not
+    // before; a sound added wakes it.
+    void mixerIdle()
+    {
+        ui::Mixer m(8);
+        std::vector<qint16> quiet(4);
+        const ui::Wave coin{{1, 2}, 22050};
+        m.mix(quiet.data(), 3);
+        m.mix(quiet.data(), 4);
+        QVERIFY(!m.idle());
+        m.mix(quiet.data(), 1);
+        QVERIFY(m.idle());
+        m.add(coin, 0);
+        QVERIFY(!m.idle());
+        m.mix(quiet.data(), 4);
+        QCOMPARE(quiet, (std::vector<qint16>{1, 2, 0, 0}));
+        QVERIFY(!m.idle());
     }
 
     // The mute, in a game window: its key, the notice a screen reader hears, nothing played while

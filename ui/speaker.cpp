@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speaker.h"
 
+#include "mixer.h"
 #include "wave.h"
 
 #include <QAudioDevice>
@@ -50,49 +51,6 @@ qint64 monotonicMs()
 // What the audio system says as it looks for a sound server and a device: on a machine without
 // sound, warnings that are nothing to the player.
 void unheard(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-// The sounds now playing, added sample by sample into what the stream plays.
-class Mixer
-{
-public:
-    // Adds a sound, heard after `lead` samples of what is mixed next.
-    void add(const Wave &wave, qint64 lead)
-    {
-        voices_.push_back({&wave, -lead});
-        silent_ = 0;
-    }
-    // Whether the stream has had nothing to play for a while.
-    bool idle() const { return silent_ >= IdleSamples; }
-    void mix(qint16 *out, qint64 count)
-    {
-        silent_ = voices_.empty() ? silent_ + count : 0;
-        sum_.assign(std::size_t(count), 0);
-        // Each voice adds the part of it that falls in this stretch, one run of samples at a time.
-        for (Voice &v : voices_) {
-            const qint64 length = qint64(v.wave->samples.size());
-            const qint64 from = std::max<qint64>(0, -v.at);
-            const qint64 to = std::min<qint64>(count, length - v.at);
-            const qint16 *in = v.wave->samples.data();
-            for (qint64 i = from; i < to; ++i)
-                sum_[std::size_t(i)] += in[v.at + i];
-            v.at += count;
-        }
-        for (qint64 i = 0; i < count; ++i)
-            out[i] = qint16(std::clamp(sum_[std::size_t(i)], -32768, 32767));
-        std::erase_if(voices_,
-                      [](const Voice &v) { return v.at >= qint64(v.wave->samples.size()); });
-    }
-
-private:
-    struct Voice
-    {
-        const Wave *wave;
-        qint64 at; // the next sample; below 0 while it waits
-    };
-    std::vector<Voice> voices_;
-    std::vector<int> sum_;
-    qint64 silent_ = 0;
-};
 
 } // namespace
 
@@ -254,7 +212,7 @@ private:
 
     bool prepared_ = false;
     std::array<Wave, SoundCount> waves_;
-    Mixer mixer_;
+    Mixer mixer_{IdleSamples};
     QAudioSink *sink_ = nullptr;
     QIODevice *out_ = nullptr; // the stream's input while it runs
     QTimer *feeder_ = nullptr;
