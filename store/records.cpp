@@ -30,7 +30,8 @@ std::optional<std::int64_t> count(const std::optional<QByteArray> &text)
 }
 
 // A signed number as this program writes it (" 100", "-5"): nothing when the key is not there (a
-// file of an earlier version), not good when it is not such a number or not within `limit`.
+// file of an earlier version), not good when it is not such a number or not within `limit` (down
+// to -limit - 1, as two's complement numbers reach: a balance may be -2147483648).
 struct Signed
 {
     bool good = true;
@@ -44,7 +45,7 @@ Signed signedNumber(const std::optional<QByteArray> &text,
     const bool negative = digits.startsWith('-');
     if (negative) digits.remove(0, 1);
     const auto n = count(digits);
-    if (!n || *n > limit) return {false, {}};
+    if (!n || *n - (negative ? 1 : 0) > limit) return {false, {}};
     return {true, negative ? -*n : *n};
 }
 constexpr std::int64_t BalanceLimit = std::numeric_limits<std::int32_t>::max();

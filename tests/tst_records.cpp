@@ -15,6 +15,7 @@
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "shell/records.h"
+#include "shell/savenotice.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -27,9 +28,13 @@
 #include <QTableWidget>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <random>
 
 Q_DECLARE_METATYPE(Records::Game)
@@ -126,6 +131,28 @@ struct AsNobody
     bool dropped = false;
 };
 
+// No file of this process may grow past `bytes` for a scope: a write beyond fails, as on a
+// full disk.
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        rlimit small{};
+        if (getrlimit(RLIMIT_FSIZE, &old) != 0) qFatal("getrlimit");
+        small = old;
+        small.rlim_cur = bytes;
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) qFatal("setrlimit");
+    }
+    ~FileSizeLimit()
+    {
+        if (setrlimit(RLIMIT_FSIZE, &old) != 0) qFatal("setrlimit");
+        std::signal(SIGXFSZ, previous);
+    }
+    rlimit old{};
+    void (*previous)(int) = nullptr;
+};
+
 // The first chest in reading order whose dealt code is gold, or empty.
 QString chest(QObject *w, bool gold)
 {
@@ -175,10 +202,13 @@ private slots:
         QCOMPARE(again.balance().value_or(-1), 700);
         QCOMPARE(again.before().value_or(-1), 100);
 
-        // A reset keeps the games and starts from its day.
+        // A reset keeps the games and starts from its day, from the balance as it is: nothing of
+        // before is accounted for, a change no game made included.
+        again.unrecorded(-25);
         again.reset(QDate(2030, 1, 2));
         QCOMPARE(again.total(), Records::Game{});
         QCOMPARE(again.restarts(), 0);
+        QCOMPARE(again.unrecorded(), 0);
         QCOMPARE(again.since(), QDate(2030, 1, 2));
         QCOMPARE(again.games().size(), 2);
     }
@@ -299,31 +329,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("settings"); // "-" for no file
         QTest::addColumn<QByteArray>("main");     // the records' balance lines
-        QTest::addColumn<bool>("recordsNewer");   // written after the settings file
+        QTest::addColumn<int>("recordsLater");    // seconds the records were written after
         QTest::addColumn<int>("credit");          // the balance after the start
         QTest::addColumn<int>("unrecorded");
         const QByteArray at250 = "BALANCE= 250\nBEFORE= 240\n";
-        QTest::newRow("in step") << savedBalance(250) << at250 << false << 250 << 0;
+        QTest::newRow("in step") << savedBalance(250) << at250 << -5 << 250 << 0;
         QTest::newRow("cut off between the two files")
-            << savedBalance(240) << at250 << true << 250 << 0;
+            << savedBalance(240) << at250 << 5 << 250 << 0;
+        // A file system whose times are coarse gives both files of one save the same time.
+        QTest::newRow("cut off between the two files, in the same instant")
+            << savedBalance(240) << at250 << 0 << 250 << 0;
         QTest::newRow("a records save failed since")
-            << savedBalance(240) << at250 << false << 240 << -10;
+            << savedBalance(240) << at250 << -5 << 240 << -10;
         QTest::newRow("balance edited by hand, check values too")
-            << savedBalance(500) << at250 << true << 500 << 250;
+            << savedBalance(500) << at250 << 5 << 500 << 250;
         QTest::newRow("balance edited by hand alone: 10")
-            << QByteArray("[MAIN]\nCREDIT= 500\nBACK= 2203\nMIRROR= 1362\n") << at250 << true
-            << 10 << -240;
-        QTest::newRow("settings file lost") << QByteArray("-") << at250 << true << 100 << -150;
+            << QByteArray("[MAIN]\nCREDIT= 500\nBACK= 2203\nMIRROR= 1362\n") << at250 << 5 << 10
+            << -240;
+        QTest::newRow("settings file lost") << QByteArray("-") << at250 << 5 << 100 << -150;
         QTest::newRow("records of an earlier version")
-            << savedBalance(240) << QByteArray() << true << 240 << 0;
+            << savedBalance(240) << QByteArray() << 5 << 240 << 0;
         QTest::newRow("in debt by a hand edit")
-            << savedBalance(-5) << QByteArray("BALANCE=-5\nBEFORE= 3\n") << true << -5 << 0;
+            << savedBalance(-5) << QByteArray("BALANCE=-5\nBEFORE= 3\n") << 5 << -5 << 0;
     }
     void reconciledAtTheStart()
     {
         QFETCH(QByteArray, settings);
         QFETCH(QByteArray, main);
-        QFETCH(bool, recordsNewer);
+        QFETCH(int, recordsLater);
         QFETCH(int, credit);
         QFETCH(int, unrecorded);
         Bench b;
@@ -333,7 +366,7 @@ private slots:
                            "[Slot]\nPLAYS= 3\nSTAKED= 20\nPAID= 30\nBEST= 20\n");
         const QDateTime now = QDateTime::currentDateTime();
         for (const auto &[file, when] :
-             {std::pair{b.iniPath(), now}, std::pair{path, now.addSecs(recordsNewer ? 5 : -5)}}) {
+             {std::pair{b.iniPath(), now}, std::pair{path, now.addSecs(recordsLater)}}) {
             QFile f(file);
             if (f.exists())
                 QVERIFY(f.open(QIODevice::ReadWrite) &&
@@ -354,6 +387,95 @@ private slots:
         QCOMPARE(again.Record.unrecorded(), 7 + unrecorded);
         QCOMPARE(again.Record.balance().value_or(-1), credit);
         QCOMPARE(accounted(again.Record) - accounted(b.game.Record), 0);
+    }
+
+    // A save that fails leaves the settings file with the balance it held, and the records saved
+    // next must say so (BEFORE): else a later save cut off between the two files is taken for a
+    // hand edit at the next start, and the payout of its play is lost. Here the disk fills up
+    // between the two files: the small records fit, the larger settings file does not.
+    void aFailedSaveIsNotTakenForOneMade()
+    {
+        Bench b;
+        b.writeFile(savedBalance(250) + "; " + QByteArray(1000, 'x') + "\n");
+        b.game.Load({"Slot"}, QDate(2024, 5, 1));
+        const auto play = [&](int stake, int paid) {
+            b.game.Credit -= stake;
+            b.game.Record.staked("Slot", stake);
+            b.game.add(paid);
+            b.game.Record.settled("Slot", paid);
+        };
+        play(10, 60);
+        {
+            const FileSizeLimit full(512);
+            QVERIFY(!b.game.SaveCredit());
+        }
+        play(10, 20);
+        {
+            const FileSizeLimit full(512); // the next save, cut off between the two files
+            QVERIFY(!b.game.SaveCredit());
+        }
+        Game_C next;
+        next.IniPath = b.iniPath();
+        next.Load({"Slot"}, QDate(2024, 5, 2));
+        QCOMPARE(next.Credit, 310);
+        QCOMPARE(next.Record.unrecorded(), 0);
+        QCOMPARE(accounted(next.Record), 310 - 250);
+    }
+
+    // Records at the limits of what they hold: a balance spans the 32 bits a balance has, a
+    // count fifteen digits; anything past them, or garbled, is not records of ours. What is read
+    // is written back as it was.
+    void limits_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // replaces the line of the same key
+        QTest::addColumn<bool>("read");
+        QTest::newRow("balance at the top") << QByteArray("BALANCE= 2147483647") << true;
+        QTest::newRow("balance past the top") << QByteArray("BALANCE= 2147483648") << false;
+        QTest::newRow("balance at the bottom") << QByteArray("BALANCE=-2147483648") << true;
+        QTest::newRow("balance past the bottom") << QByteArray("BALANCE=-2147483649") << false;
+        QTest::newRow("balance of a sign alone") << QByteArray("BALANCE=-") << false;
+        QTest::newRow("balance empty") << QByteArray("BALANCE=") << false;
+        QTest::newRow("before at the top") << QByteArray("BEFORE= 2147483647") << true;
+        QTest::newRow("before past the top") << QByteArray("BEFORE= 2147483648") << false;
+        QTest::newRow("before at the bottom") << QByteArray("BEFORE=-2147483648") << true;
+        QTest::newRow("before that is text") << QByteArray("BEFORE= lots") << false;
+        QTest::newRow("before with two signs") << QByteArray("BEFORE=--5") << false;
+        QTest::newRow("before with a plus") << QByteArray("BEFORE=+5") << false;
+        QTest::newRow("unrecorded of fifteen digits")
+            << QByteArray("UNRECORDED=-999999999999999") << true;
+        QTest::newRow("unrecorded of sixteen digits")
+            << QByteArray("UNRECORDED= 1000000000000000") << false;
+        QTest::newRow("unrecorded that is text") << QByteArray("UNRECORDED= x") << false;
+        QTest::newRow("plays of fifteen digits") << QByteArray("PLAYS= 999999999999999") << true;
+        QTest::newRow("plays of sixteen digits") << QByteArray("PLAYS= 1000000000000000") << false;
+        QTest::newRow("restarts negative") << QByteArray("RESTARTS=-1") << false;
+        QTest::newRow("best equal to paid") << QByteArray("BEST= 40") << true;
+        QTest::newRow("best above paid") << QByteArray("BEST= 41") << false;
+    }
+    void limits()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, read);
+        QByteArray text = "[MAIN]\nSINCE=2024-05-01\nRESTARTS= 1\nUNRECORDED= 7\nBALANCE= 250\n"
+                          "BEFORE= 240\n[Slot]\nPLAYS= 5\nSTAKED= 9\nPAID= 40\nBEST= 4\n";
+        const QByteArray key = line.left(line.indexOf('=') + 1);
+        const qsizetype at = text.indexOf("\n" + key) + 1;
+        QVERIFY(at > 0);
+        text.replace(at, text.indexOf('\n', at) - at, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(Records::FileName);
+        writeAll(path, text);
+        Records r;
+        QCOMPARE(r.load(path, {"Slot"}, QDate(2030, 1, 1)),
+                 read ? Records::Loaded::Read : Records::Loaded::Damaged);
+        if (!read) {
+            QCOMPARE(r.total(), Records::Game{});
+            QCOMPARE(r.since(), QDate(2030, 1, 1));
+            return;
+        }
+        QVERIFY(r.balance() && r.before());
+        QVERIFY(r.save(*r.balance(), *r.before()).ok());
+        QCOMPARE(readAll(path), text);
     }
 
     // A Premium purchase is a play counted as it is paid: the records file holds it with the
@@ -737,6 +859,40 @@ private slots:
         QCOMPARE(stored.load(recordPath(b), forms(), QDate(2000, 1, 1)), Records::Loaded::Read);
         QCOMPARE(stored.since(), QDate::currentDate());
         QCOMPARE(stored.total(), Records::Game{});
+    }
+
+    // The notice's reason for the system's error, as the player reads it.
+    void saveNoticeReason_data()
+    {
+        QTest::addColumn<int>("error"); // 0: a failure the system gave no number for
+        QTest::addColumn<QString>("reason");
+        const QString full = QStringLiteral("ディスクがいっぱいです");
+        const QString denied = QStringLiteral("フォルダーまたはファイルに書き込めません");
+        QTest::newRow("disk full") << ENOSPC << full;
+        QTest::newRow("quota used up") << EDQUOT << full;
+        QTest::newRow("permission denied") << EACCES << denied;
+        QTest::newRow("not permitted") << EPERM << denied;
+        QTest::newRow("read-only disk") << EROFS << denied;
+        QTest::newRow("a folder in its place")
+            << EISDIR
+            << QStringLiteral("ファイルの場所に、フォルダーなどファイルでないものがあります");
+        QTest::newRow("input/output error")
+            << EIO
+            << QStringLiteral("システムのエラー (%1)").arg(QString::fromLocal8Bit(strerror(EIO)));
+        QTest::newRow("file too large")
+            << EFBIG
+            << QStringLiteral("システムのエラー (%1)").arg(QString::fromLocal8Bit(strerror(EFBIG)));
+        QTest::newRow("no error number") << 0 << QStringLiteral("原因のわからないエラー");
+    }
+    void saveNoticeReason()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        const QString path = QStringLiteral("/home/player/ZelkGame.ini");
+        const FileStatus status = error ? FileStatus::fromError(error, path)
+                                        : FileStatus{FileStatus::Problem::Failed, 0, path};
+        QVERIFY(!status.ok());
+        QCOMPARE(SaveNotice::reason(status), reason);
     }
 
     // The fresh start is offered at a balance of 0 or below only (a hand edit can leave a debt),

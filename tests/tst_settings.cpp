@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FileStatus::Problem)
 
@@ -31,6 +32,27 @@ QByteArray utf16(const QString &text, bool littleEndian)
     }
     return out;
 }
+
+void writeAll(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The process's umask for a scope.
+struct Umask
+{
+    explicit Umask(mode_t mask) : old(::umask(mask)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
 
 QStringList entries(const QString &dir)
 {
@@ -379,6 +401,61 @@ private slots:
                                                   "ZelkRecord.ini.XyZabc"};
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
+    }
+
+    // Killed saves leave their leftovers beside the file a link points to, where they write:
+    // those go at the start too, and the user's own files there stay.
+    void leftoversBesideALinkedFileRemoved()
+    {
+        Bench b;
+        const QDir dir(b.dir.path());
+        QVERIFY(dir.mkdir("elsewhere"));
+        const QDir elsewhere(dir.filePath("elsewhere"));
+        writeAll(elsewhere.filePath("real.ini"), savedBalance(305));
+        QVERIFY(QFile::link("elsewhere/real.ini", b.iniPath()));
+        for (const char *name : {"real.ini.saving", "real.ini.jZyvTF", "real.ini.backup"})
+            writeAll(elsewhere.filePath(name), "[MAIN]\nCREDIT= 1");
+        b.game.Load({"Slot"}, QDate(2024, 5, 1));
+        QCOMPARE(b.game.Credit, 305);
+        QCOMPARE(entries(elsewhere.path()), (QStringList{"real.ini", "real.ini.backup"}));
+        QCOMPARE(entries(dir.path()), (QStringList{"ZelkGame.ini", "elsewhere"}));
+    }
+
+    // A save keeps the permissions of the files it replaces, so that a file shared with a group
+    // stays shared whoever saved last; a new file gets 0666 less the umask, as any program's.
+    void fileModes_data()
+    {
+        QTest::addColumn<int>("mode"); // of both files before the save; -1: no files yet
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("after");
+        QTest::newRow("new, umask 022") << -1 << 022 << 0644;
+        QTest::newRow("new, umask 002") << -1 << 002 << 0664;
+        QTest::newRow("new, umask 077") << -1 << 077 << 0600;
+        QTest::newRow("shared with the group, umask 022") << 0664 << 022 << 0664;
+        QTest::newRow("shared with everyone, umask 077") << 0666 << 077 << 0666;
+        QTest::newRow("read by the group, umask 0") << 0640 << 0 << 0640;
+        QTest::newRow("private, umask 002") << 0600 << 002 << 0600;
+    }
+    void fileModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, mask);
+        QFETCH(int, after);
+        Bench b;
+        const QString records = Records::pathBeside(b.iniPath());
+        if (mode >= 0) {
+            b.writeFile(savedBalance(250));
+            writeAll(records, "");
+            for (const QString &path : {b.iniPath(), records})
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        }
+        const Umask masked{mode_t(mask)};
+        b.game.Load({"Slot"}, QDate(2024, 5, 1));
+        b.game.Credit = 300;
+        QVERIFY(b.game.SaveCredit());
+        QCOMPARE(b.fileText(), savedBalance(300));
+        QCOMPARE(QString::number(modeOf(b.iniPath()), 8), QString::number(after, 8));
+        QCOMPARE(QString::number(modeOf(records), 8), QString::number(after, 8));
     }
 
     void settingsLiveBesideTheProgramWhenItsDirectoryIsWritable()

@@ -86,6 +86,23 @@ int play(const QString &dir, int run)
     return 0;
 }
 
+// strace, when it is installed and may trace here; otherwise nothing, and why.
+QString usableStrace(QString *why)
+{
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) {
+        *why = QStringLiteral("strace is not installed (Debian package strace)");
+        return {};
+    }
+    QProcess probe;
+    probe.start(strace, {"-f", "-o", "/dev/null", "true"});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+        *why = QStringLiteral("strace cannot trace here (ptrace is not allowed)");
+        return {};
+    }
+    return strace;
+}
+
 struct Run
 {
     bool injected = false; // a call was hit
@@ -102,14 +119,9 @@ class SettingsFaults : public QObject
 private slots:
     void aFaultAtEveryCallOfASave()
     {
-        const QString strace = QStandardPaths::findExecutable("strace");
-        if (strace.isEmpty()) QSKIP("strace is not installed (Debian package strace)");
-        {
-            QProcess probe;
-            probe.start(strace, {"-f", "-o", "/dev/null", "true"});
-            if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
-                QSKIP("strace cannot trace here (ptrace is not allowed)");
-        }
+        QString why;
+        const QString strace = usableStrace(&why);
+        if (strace.isEmpty()) QSKIP(qPrintable(why));
         // LeakSanitizer cannot look for leaks in a process that is being traced.
         QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
         traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
@@ -234,6 +246,57 @@ private slots:
               faults, kills, faults - kills, failures, qPrintable(counts.join(", ")));
         QVERIFY(kills > 20);
         QVERIFY(failures > 10);
+    }
+
+    // A rename lasts once the folder holding it reaches the disk: in every save of a run, the
+    // new file is flushed, renamed over the old one, and then its folder is flushed.
+    void everyRenameReachesTheDisk()
+    {
+        QString why;
+        const QString strace = usableStrace(&why);
+        if (strace.isEmpty()) QSKIP(qPrintable(why));
+        QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+        traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        {
+            QFile f(dir.filePath(Game_C::FileName));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fileFor(StartBalance, 0));
+        }
+        const QString log = dir.filePath("strace.log");
+        QProcess child;
+        child.setProcessEnvironment(traced);
+        child.start(strace, {"-f", "-q", "-y", "-o", log, "-e",
+                             "trace=fsync,fdatasync,rename,renameat,renameat2",
+                             QCoreApplication::applicationFilePath(), "--play", dir.path(), "1"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        // The calls as "sync <what>" and "rename <from>", each with the process's id cut off.
+        QList<QByteArray> calls;
+        for (const QByteArray &line : readAll(log).split('\n')) {
+            const int open = line.indexOf('('), space = line.indexOf(' ');
+            if (open < 0 || space < 0 || space > open) continue;
+            const QByteArray call = line.mid(space + 1, open - space - 1).trimmed();
+            const QByteArray args = line.mid(open + 1);
+            if (call.startsWith("rename"))
+                calls << "rename " + args.mid(args.indexOf('"') + 1).split('"').value(0);
+            else
+                calls << "sync " + args.mid(args.indexOf('<') + 1).split('>').value(0);
+        }
+        const QString text = QString::fromUtf8(calls.join('\n'));
+        int renames = 0;
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            if (!calls[i].startsWith("rename ")) continue;
+            ++renames;
+            const QByteArray saving = calls[i].mid(7);
+            QVERIFY2(saving.endsWith(".saving"), qPrintable(text));
+            QVERIFY2(i > 0 && calls[i - 1] == "sync " + saving, qPrintable(text));
+            QVERIFY2(i + 1 < calls.size() && calls[i + 1] == "sync " + folder.toUtf8(),
+                     qPrintable(QStringLiteral("no flush of the folder after renaming %1:\n%2")
+                                    .arg(QString::fromUtf8(saving), text)));
+        }
+        QCOMPARE(renames, 5); // the records and the balance twice, a game's key once
     }
 };
 

@@ -32,12 +32,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <optional>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -124,11 +131,48 @@ bool becomeOrdinary()
     return ordinary;
 }
 
-// The child of the lock cases: takes the single-copy lock at `path` (twice when asked, as a
-// second copy would while the first runs) and tells the outcome on lines "name=value".
-int takeLock(const QString &path, bool twice)
+// In a child, as root: a small disk seen by this process alone (a tmpfs in a mount namespace of
+// its own) on `folder`, filled up: every inode taken, or every byte. Whether that could be done.
+bool fillDisk(const QString &folder, bool inodes)
 {
-    const bool ordinary = becomeOrdinary();
+    const QByteArray dir = QFile::encodeName(folder);
+    if (geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("zelk-test-disk", dir.constData(), "tmpfs", 0,
+                inodes ? "size=1m,nr_inodes=16" : "size=64k") != 0)
+        return false;
+    for (int i = 0;; ++i) {
+        const QByteArray name = dir + "/fill-" + QByteArray::number(i);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) return inodes && errno == ENOSPC;
+        if (inodes) {
+            ::close(fd);
+            continue;
+        }
+        const char block[4096] = {};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        return error == ENOSPC;
+    }
+}
+
+// The child of the lock cases: takes the single-copy lock at `path` and tells the outcome on
+// lines "name=value". `how`: "once"; "twice", as a second copy would while the first runs;
+// "as-is", as the user the tests run as (also root), to see the processes the parent started;
+// "inodes-full" or "disk-full", on a full disk of its own.
+int takeLock(const QString &path, const QByteArray &how)
+{
+    bool ordinary = false;
+    if (how == "inodes-full" || how == "disk-full") {
+        const bool mounted = fillDisk(QFileInfo(path).absolutePath(), how == "inodes-full");
+        printf("mounted=%d\n", int(mounted));
+        if (!mounted) return 0;
+    } else if (how != "as-is") {
+        ordinary = becomeOrdinary();
+    }
+    const bool twice = how == "twice";
     int argc = 1;
     char name[] = "take-lock";
     char *argv[] = {name, nullptr};
@@ -197,6 +241,16 @@ int arcadeSteps(const QString &dir)
     out("besideSaved", number(beside.SaveCredit()));
     return 0;
 }
+
+// A file descriptor, closed with the scope.
+struct Descriptor
+{
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 // A program directory, a directory elsewhere and a per-user data directory, all reachable
 // by the child's user.
@@ -298,6 +352,17 @@ private slots:
             << "unreadable" << int(O::StaleUnreadable) << "Unreadable" << true;
         QTest::newRow("stale lock that cannot be removed")
             << "sticky" << int(O::StaleNotRemovable) << "NotWritable" << true;
+        // A copy starting now has made its lock and not yet written it: once it has, the lock
+        // names a copy that runs.
+        QTest::newRow("lock being written by a starting copy")
+            << "being written" << int(O::OtherCopy) << "None" << false;
+        QTest::newRow("copy whose program an upgrade replaced")
+            << "upgraded" << int(O::OtherCopy) << "None" << false;
+        QTest::newRow("its process id now another program's")
+            << "other program" << int(O::Taken) << "None" << false;
+        QTest::newRow("disk full") << "disk full" << int(O::CannotCreate) << "DiskFull" << false;
+        QTest::newRow("no inode left on the disk")
+            << "no inodes" << int(O::CannotCreate) << "DiskFull" << false;
     }
     void lockCases()
     {
@@ -324,16 +389,84 @@ private slots:
         if (setup == "read-only folder") mode(box.program, 0555);
         if (setup == "unreadable") mode(lock, 0);
         if (setup == "sticky") mode(box.program, 01777); // the lock belongs to another user
+        // The lock's content, naming a process of this machine that runs `program`.
+        const auto lockOf = [](qint64 pid, const QString &program) {
+            return QByteArray::number(pid) + '\n' + QFile::encodeName(program) + '\n' +
+                   QSysInfo::machineHostName().toUtf8() + '\n';
+        };
+        // A copy that is starting: its lock is made and empty. This program stands for it.
+        Descriptor watch;
+        if (setup == "being written") {
+            writeAll(lock, "");
+            watch.fd = inotify_init1(IN_CLOEXEC);
+            QVERIFY(watch.fd >= 0);
+            QVERIFY(inotify_add_watch(watch.fd, QFile::encodeName(lock).constData(),
+                                      IN_CLOSE_NOWRITE) >= 0);
+        }
+        // A process that the lock names, running a program of the name it gives (`cat`, waiting
+        // on its input), or of another name.
+        QProcess holder;
+        if (setup == "upgraded" || setup == "other program") {
+            const QString cat = QStandardPaths::findExecutable("cat");
+            QVERIFY(!cat.isEmpty());
+            const QString program =
+                QDir(box.elsewhere).filePath(setup == "upgraded" ? "ZelkGame" : "Other");
+            QVERIFY(QFile::copy(cat, program));
+            holder.start(program, {});
+            QVERIFY(holder.waitForStarted());
+            // An upgrade puts a new program file in the old one's place while it runs.
+            if (setup == "upgraded") {
+                QVERIFY(QFile::copy(cat, program + ".new"));
+                QCOMPARE(::rename(QFile::encodeName(program + ".new").constData(),
+                                  QFile::encodeName(program).constData()),
+                         0);
+            }
+            writeAll(lock, lockOf(holder.processId(), "ZelkGame"));
+        }
+        // A child that became another user could not look at the processes started here.
+        QString how = "once";
+        if (setup == "twice")
+            how = "twice";
+        else if (setup == "disk full")
+            how = "disk-full";
+        else if (setup == "no inodes")
+            how = "inodes-full";
+        else if (setup == "being written" || setup == "upgraded" || setup == "other program")
+            how = "as-is";
 
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--take-lock", lock, setup == "twice" ? "twice" : "once"});
+        child.start(QCoreApplication::applicationFilePath(), {"--take-lock", lock, how});
+        QVERIFY(child.waitForStarted());
+        if (watch.fd >= 0) {
+            // The other copy looks at the lock (reading it twice a look); once it has looked
+            // once, the starting copy writes its lock in full.
+            for (int reads = 0; reads < 2;) {
+                pollfd ready{watch.fd, POLLIN, 0};
+                QVERIFY2(::poll(&ready, 1, 60000) == 1, "the lock was never read");
+                alignas(inotify_event) char events[4096];
+                const ssize_t n = ::read(watch.fd, events, sizeof events);
+                QVERIFY(n > 0);
+                for (ssize_t at = 0; at < n; ++reads)
+                    at += ssize_t(sizeof(inotify_event)) +
+                          reinterpret_cast<const inotify_event *>(events + at)->len;
+            }
+            writeAll(lock + ".new",
+                     lockOf(QCoreApplication::applicationPid(),
+                            QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+            QCOMPARE(::rename(QFile::encodeName(lock + ".new").constData(),
+                              QFile::encodeName(lock).constData()),
+                     0);
+        }
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
+        holder.closeWriteChannel();
+        holder.waitForFinished();
         QMap<QByteArray, QByteArray> r;
         for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
             if (const int eq = line.indexOf('='); eq > 0) r[line.left(eq)] = line.mid(eq + 1);
+        if (r["mounted"] == "0")
+            QSKIP("a small disk cannot be mounted here (it needs root and the right to mount)");
         if (needsOrdinary && r["ordinary"] != "1")
             QSKIP("the lock was taken as root, whom no permission bit stops");
         QCOMPARE(r["outcome"].toInt(), outcome);
@@ -598,7 +731,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--arcade-steps") == 0)
         return arcadeSteps(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && qstrcmp(argv[1], "--take-lock") == 0)
-        return takeLock(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "twice") == 0);
+        return takeLock(QString::fromLocal8Bit(argv[2]), argv[3]);
     QApplication app(argc, argv);
     arcadeTestSetUp();
     SettingsHostile tc;
