@@ -58,8 +58,16 @@ public:
 
     void changed(QWidget *w)
     {
-        if (std::find(changed_.begin(), changed_.end(), w) == changed_.end())
+        // Marked on the widget, so that a widget changed again is found at once: a board lights
+        // and puts out its cells many times before they stand still.
+        if (!w->property(Waiting).toBool()) {
+            w->setProperty(Waiting, true);
+            // Widgets gone meanwhile leave empty places; they go once they are many (where the
+            // timer cannot come, as on a test's virtual clock, they would pile up).
+            if (changed_.size() >= 1024)
+                std::erase_if(changed_, [](const QPointer<QWidget> &p) { return p.isNull(); });
             changed_.emplace_back(w);
+        }
         timer_.start();
     }
 
@@ -76,7 +84,9 @@ private:
         std::vector<QPointer<QWidget>> changed;
         changed.swap(changed_);
         for (const QPointer<QWidget> &w : changed) {
-            if (!w || isSelected(w) == w->property(Told).toBool()) continue;
+            if (!w) continue;
+            w->setProperty(Waiting, false);
+            if (isSelected(w) == w->property(Told).toBool()) continue;
             w->setProperty(Told, isSelected(w));
             // Told as both: Qt's AT-SPI bridge forwards a change of the checked state only.
             QAccessible::State state;
@@ -88,7 +98,8 @@ private:
     }
 
     static constexpr std::chrono::milliseconds Still{300};
-    static constexpr const char *Told = "selectionTold"; // what a reader was told last
+    static constexpr const char *Told = "selectionTold";       // what a reader was told last
+    static constexpr const char *Waiting = "selectionWaiting"; // in changed_, to be told
     QTimer timer_;
     std::vector<QPointer<QWidget>> changed_;
 };
