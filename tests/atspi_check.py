@@ -154,7 +154,7 @@ def listen_to_a_bet(menu):
     )
     press(button(menu, "ビンゴ"))
     w = wait_for("window 'BINGO'", lambda: window("BINGO"))
-    press(button(w, "bet on card A"))
+    press(button(w, "card A, odds 500"))
 
     def selected():
         return True if ("object:state-changed:checked", "card A", 1) in heard else None
@@ -175,7 +175,7 @@ def listen_to_a_spin(menu):
     lamp where it stops, not each step (235 changes, which left Orca seconds behind)."""
     press(button(menu, "ルーレット"))
     w = wait_for("window 'Roulette'", lambda: window("Roulette"))
-    press(button(w, "bet on 2"))
+    press(button(w, "2, pays 2"))
     start = button(w, "START")
     wait_for("START enabled by the bet",
              lambda: True if start.getState().contains(pyatspi.STATE_SENSITIVE) else None)

@@ -20,7 +20,10 @@ import xml.etree.ElementTree as ET
 import pyatspi
 
 APP = "ZelkGame"
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations")
+# The .ts files the program was built from; ARCADE_TRANSLATIONS names another folder (a bench
+# measuring a program built from another tree).
+TRANSLATIONS = os.environ.get("ARCADE_TRANSLATIONS") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "translations")
 
 
 def program_language():
@@ -284,6 +287,24 @@ class Game:
         self.start, self.out = name(start), name(out)
 
 
+class Prefix(str):
+    """A control's name known by how it begins: equal to every name that begins so."""
+
+    def __eq__(self, other):
+        return isinstance(other, str) and other.startswith(str.__str__(self))
+
+    __hash__ = str.__hash__
+
+
+class Begins(T):
+    """A name that goes on with what the play deals (Oicho-Kabu's BET names the hand's card): the
+    text up to its first placeholder left unfilled, "BET hand 1, " of "BET hand %1, %2, pays %3"."""
+
+    def __str__(self):
+        text = tr(self.source, *(str(a) for a in self.args), context=self.context)
+        return Prefix(text.split(f"%{len(self.args) + 1}")[0])
+
+
 def name(step):
     if isinstance(step, T):
         return str(step)
@@ -292,18 +313,25 @@ def name(step):
 
 GAMES = [
     Game("スロット", "Slot Machine", 1, ["BET", HEARD, "START", SETTLED]),
-    Game("ルーレット", "Roulette", 1, [T("bet on %1", 2, context="Roter"), HEARD, "START", SETTLED]),
-    Game("サイコロ", "Dice", 1, [T("field %1", "A", context="Dice"), HEARD, "START", SETTLED]),
+    Game("ルーレット", "Roulette", 1,
+         [T("%1, pays %2", 2, 2, context="Roter"), HEARD, "START", SETTLED]),
+    Game("サイコロ", "Dice", 1,
+         [T("field %1, pays %2", "A", 9, context="Dice"), HEARD, "START", SETTLED]),
     Game("かぶ", "Oicyo Kabu", 1,
-         [T("BET hand %1", 1, context="Kabu"), HEARD, "START", HEARD, T("OK hand %1", 1, context="Kabu"),
+         [Begins("BET hand %1, %2, pays %3", 1, context="Kabu"), HEARD, "START", HEARD,
+          T("OK hand %1", 1, context="Kabu"),
           SETTLED]),
     Game("ドッグレース", "Dog Race", 1,
-         [T("bet on %1", T("%1 and %2", 1, 2, context="Dango"), context="Dango"), HEARD, "START", SETTLED]),
-    Game("マーク", "Mark", 1, ["BET", HEARD, "START", SETTLED]),
+         [T("%1 and %2", 1, 2, context="Dango"), HEARD, "START", SETTLED]),
+    Game("マーク", "Mark", 1,
+         [T("BET, pays up to %1", 15, context="Card"), HEARD, "START", SETTLED]),
     Game("宝探し", "Treasure Hunting", 1,
          ["BET", HEARD, "START", T("chest %1", 1, context="Takara"), OPENED, "?No", SETTLED]),
-    Game("おまけ", "Premium", 50, ["50 BET", HEARD, "STOP", HEARD, SETTLED], start="50 BET", out="Close"),
-    Game("ビンゴ", "BINGO", 1, [T("bet on card %1", "A", context="Bingo"), HEARD, "START", SETTLED]),
+    Game("おまけ", "Premium", 50,
+         [T("50 BET, buys a piece, %1 to go", 16, context="Winner"), HEARD, "STOP", HEARD, SETTLED],
+         start=T("50 BET, buys a piece, %1 to go", 16, context="Winner"), out="Close"),
+    Game("ビンゴ", "BINGO", 1,
+         [T("card %1, odds %2", "A", 500, context="Bingo"), HEARD, "START", SETTLED]),
 ]
 
 

@@ -63,8 +63,7 @@ def hand(h):
     return re.escape(tr("hand %1", h, context="Kabu"))
 
 
-FLAG = any_of(*(tr(f, context="Slot") for f in
-                ("flag of Japan", "flag of the USA", "flag of the UK", "flag of Germany")))
+FLAG = any_of(*(tr(f, context="Slot") for f in ("Japan", "USA", "UK", "Germany")))
 COMMA_SLOT = re.escape(tr(", ", context="Slot"))
 BANNER = any_of("WIN!!", "LOST!")
 
@@ -206,6 +205,7 @@ class Listener(kr.Player):
         if game.caption == "Treasure Hunting":
             self.check_chests(game)
         self.check_announced(game)
+        self.check_repeats(game, played)
         for e in log.errors(self.since, about=kr.APP):
             self.fail(game, f"Orca logged: {e.splitlines()[0]}")
         self.since = log.mark()
@@ -240,6 +240,13 @@ class Listener(kr.Player):
             numbers = {n for t in told for n in BINGO_CALL.findall(t)}
             if len(numbers) != 12:
                 self.fail(game, f"{len(numbers)} numbers called, not 12: {sorted(numbers, key=int)}")
+
+    def check_repeats(self, game, played):
+        """Nothing is said twice within a second: a line the player has just heard, heard again,
+        is time lost."""
+        for before, line in zip(played, played[1:]):
+            if line.text == before.text and line.seconds - before.seconds < 1.0:
+                self.fail(game, f"{line.text!r} spoken twice within a second")
 
     def check_announced(self, game):
         """Every notification shown that Orca received, from the window's opening to the

@@ -5,11 +5,13 @@
 
 #include "games/bingo/bingo.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QPointer>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -441,6 +443,65 @@ private slots:
         }
         QCOMPARE(text(w, "Label8(0)"), "2");
         delete w;
+    }
+
+    // Each card's bet button reads its card and the odds its ODDS box shows, through the deal,
+    // every draw (falling, or frozen by a line) and the next deal. After the game the focus is
+    // back on the card staked on last.
+    void betsReadTheirCardsOdds()
+    {
+        Bench b;
+        b.game.Credit = 10;
+        scriptDeal(b.random, {1, 7, 13, 19, 18, 25, 2, 3, 4, 5, 24, 30}, "PQPQ");
+        auto *w = b.open<Bingo>();
+        QApplication::setActiveWindow(w);
+        const auto names = [w] {
+            QStringList out;
+            for (int k = 0; k < 4; ++k)
+                out << widget(w, ui::indexed("Command2", k))->accessibleName();
+            return out;
+        };
+        const auto shownOdds = [w] {
+            QStringList out;
+            for (int k = 0; k < 4; ++k)
+                out << QStringLiteral("card %1, odds %2")
+                           .arg(QChar('A' + k))
+                           .arg(text(w, ui::indexed("Label9", k)));
+            return out;
+        };
+        const QStringList dealt{"card A, odds 500", "card B, odds 500", "card C, odds 500",
+                                "card D, odds 500"};
+        QCOMPARE(names(), dealt);
+        bet(w, {1, 0, 2, 0}); // A, then C twice: C is the card staked on last
+        click(w, "Command1");
+        for (int n = 0; n < 12; ++n) {
+            advanceTo(b, revealAt(n) - 3000); // the first frame of ball n shows its odds
+            QCOMPARE(names(), shownOdds());
+            advanceTo(b, revealAt(n));
+            QCOMPARE(names(), shownOdds());
+        }
+        // A and C froze at 120 with their first line on the sixth draw; B and D fell to 2.
+        QCOMPARE(names(), (QStringList{"card A, odds 120", "card B, odds 2", "card C, odds 120",
+                                       "card D, odds 2"}));
+        advanceTo(b, RedealAt);
+        QCOMPARE(names(), dealt);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), widget(w, "Command2(2)"));
+        delete w;
+    }
+
+    // A reader passes through the bet table unread, as it does a pane of controls that read
+    // themselves: its controls name their cards, and its caption, read each time the focus came
+    // into the table, told nothing more.
+    void betTableIsPassedThrough()
+    {
+        Bench b;
+        std::unique_ptr<Bingo> w(b.open<Bingo>());
+        QAccessibleInterface *table =
+            QAccessible::queryAccessibleInterface(widget(w.get(), "Frame1"));
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Client);
+        QCOMPARE(table->text(QAccessible::Name), "bet table");
     }
 
     // Closing the window in the middle of a game plays the rest unseen: the draws, the

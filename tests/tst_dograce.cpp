@@ -109,6 +109,59 @@ private slots:
         delete w;
     }
 
+    // Each pair's bet button reads its two lanes, as its caption shows them, and what a credit
+    // on it pays, as its ODDS box shows it. The next race's odds are read from the moment the
+    // focus comes back with the result, on the pair staked on last, and stand unchanged through
+    // the set-up that shows them: what has a screen reader's focus does not change under it.
+    void betsReadTheirPays()
+    {
+        Bench b;
+        b.game.Credit = 100;
+        pushDeal(b.random, RaceOneTypes);
+        auto *w = b.open<Dango>();
+        QApplication::setActiveWindow(w);
+        const auto bets = [w] {
+            std::vector<QAbstractButton *> out;
+            for (int j = 0; j < 10; ++j)
+                out.push_back(widget<QAbstractButton>(w, ui::indexed("Command3", j)));
+            return out;
+        };
+        const auto pays = [&] {
+            QStringList out;
+            for (QAbstractButton *bet : bets())
+                out << bet->accessibleDescription();
+            return out;
+        };
+        const auto shownOdds = [w] {
+            QStringList out;
+            for (int j = 0; j < 10; ++j)
+                out << "pays " + text(w, ui::indexed("Label5", j));
+            return out;
+        };
+        for (QAbstractButton *bet : bets()) {
+            const QStringList lanes =
+                bet->text().normalized(QString::NormalizationForm_KC).split('-');
+            QCOMPARE(bet->accessibleName(), QStringLiteral("%1 and %2").arg(lanes[0], lanes[1]));
+        }
+        QCOMPARE(pays(), shownOdds());
+        const QStringList firstRace = shownOdds();
+
+        bet(w, 3, 1);
+        bet(w, 6, 2); // the pair staked on last
+        click(w, "Command2");
+        b.advance(raceEnd(RaceOneFrames));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), widget(w, "Command3(6)"));
+        const QStringList read = pays();
+        b.advance(ResultPause);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownOdds(), read);
+        QCOMPARE(pays(), read);
+        QVERIFY(read != firstRace); // the race's placings changed the odds
+        QCOMPARE(w->focusWidget(), widget(w, "Command3(6)"));
+        delete w;
+    }
+
     // A race of 496 frames, each shown for one frame interval; the dogs move as it runs.
     void raceIsPacedFrameByFrame()
     {

@@ -8,6 +8,7 @@
 #include "ui/pictures.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -206,6 +207,45 @@ private slots:
         QCOMPARE(b.game.Credit, 10 - stakes + win);
         QCOMPARE(b.fileText(), savedBalance(10 - stakes + win));
         QVERIFY(b.clock.idle());
+        delete w;
+    }
+
+    // BET reads the most a credit can win in the mode chosen: what a play won on the third
+    // card, the earliest, pays for one credit. It follows the mode both ways, and the next deal
+    // back to the combination.
+    void betReadsTheMostACreditWins_data()
+    {
+        QTest::addColumn<bool>("order");
+        QTest::newRow("combination") << false;
+        QTest::newRow("order") << true;
+    }
+    void betReadsTheMostACreditWins()
+    {
+        QFETCH(bool, order);
+        Bench b;
+        b.game.Credit = 5;
+        scriptDeal(b.random,
+                   {card('H', 2), card('C', 3), card('D', 4), card('S', 5), card('S', 6)});
+        auto *w = b.open<Card>();
+        const auto read = [w] { return widget(w, "Command3")->accessibleName(); };
+        const QRegularExpression most("^BET, pays up to (\\d+)$");
+        const QString dealt = read();
+        QVERIFY2(most.match(dealt).hasMatch(), qPrintable(dealt));
+        click(w, "Label3"); // the order
+        QVERIFY(read() != dealt);
+        if (!order) {
+            click(w, "Label3"); // back to the combination
+            QCOMPARE(read(), dealt);
+        }
+        const QString before = read();
+        choose(w, {1, 2, 3});
+        click(w, "Command3");
+        click(w, "Command1");
+        b.advance(2200);
+        QCOMPARE(lamps(w), QString("GGG"));
+        QCOMPARE(text(w, "Label16"), most.match(before).captured(1));
+        b.advance(1900);
+        QCOMPARE(read(), dealt);
         delete w;
     }
 

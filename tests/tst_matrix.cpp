@@ -646,10 +646,10 @@ private slots:
             {"kabu three of a kind", "Command6"},
             {"mark win on the third card", "Command3"},
             {"mark loss", "Command3"},
-            {"dog race", "Command3(0)"},
+            {"dog race", "Command3(9)"},
             {"premium purchase", "Command2"},
             {"premium completion", "Command1"},
-            {"bingo", "Command2(0)"},
+            {"bingo", "Command2(3)"},
         };
         for (const Scenario &s : allScenarios())
             QTest::newRow(qPrintable(s.name)) << s.name << focus.at(s.name);

@@ -8,6 +8,7 @@
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPointer>
 #include <QSet>
@@ -57,6 +58,12 @@ QSet<int> shownNumbers(QWidget *w)
 QColor numberColour(QWidget *w, int k)
 {
     return widget<QLabel>(w, ui::indexed("Label1", k))->palette().color(QPalette::WindowText);
+}
+
+// What a screen reader reads for the widget.
+QString readName(QWidget *w, const char *name)
+{
+    return QAccessible::queryAccessibleInterface(widget(w, name))->text(QAccessible::Name);
 }
 
 bool enabled(QWidget *w, const char *name)
@@ -176,6 +183,8 @@ private slots:
     }
 
     // The highlight steps every 0.08 seconds; STOP lets the step under way move it once more.
+    // The focus rests on the NO. box meanwhile, which reads as the number chosen from STOP on,
+    // though it shows the one before until that step; then it goes back to 50 BET.
     void selection_data()
     {
         QTest::addColumn<int>("stopAt"); // ms after "50 BET"
@@ -193,14 +202,20 @@ private slots:
         Bench b;
         b.game.Credit = 120;
         Window w(b);
+        QApplication::setActiveWindow(w);
         click(w, "Command2");
         QCOMPARE(shownNumbers(w), All);
         QCOMPARE(text(w, "Label2"), "");
         b.advance(stopAt);
         click(w, "Command3");
         QVERIFY(!enabled(w, "Command3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), widget(w, "Label2"));
+        QVERIFY(text(w, "Label2") != QString::number(number));
+        QCOMPARE(readName(w, "Label2"), QStringLiteral("NO. %1").arg(number));
         b.advance(turnAt(turns) - stopAt);
         QCOMPARE(text(w, "Label2"), QString::number(number));
+        QCOMPARE(readName(w, "Label2"), QStringLiteral("NO. %1").arg(number));
         for (int k = 0; k < 16; ++k)
             QCOMPARE(numberColour(w, k), k == number - 1 ? QColor(255, 0, 0) : QColor(0, 0, 0));
         b.advance(499); // the chosen number stays highlighted for 0.5 seconds
@@ -215,6 +230,39 @@ private slots:
         QVERIFY(!enabled(w, "Command3"));
         QCOMPARE(b.game.Credit, 70);
         QVERIFY(b.clock.idle());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), widget(w, "Command2"));
+    }
+
+    // 50 BET reads with the pieces still to buy: fewer after a new piece, as many after one
+    // owned already, none while the picture is complete, all sixteen after CLEAR.
+    void fiftyBetReadsThePiecesToGo()
+    {
+        const auto toGo = [](int n) {
+            return QStringLiteral("50 BET, buys a piece, %1 to go").arg(n);
+        };
+        Bench b;
+        b.writeFile("[MAIN]\n" + pieceLines({1}));
+        b.game.Credit = 100;
+        {
+            Window w(b);
+            QCOMPARE(readName(w, "Command2"), toGo(15));
+            click(w, "Command2");
+            click(w, "Command3"); // number 2, owned
+            b.clock.runUntilIdle();
+            QCOMPARE(readName(w, "Command2"), toGo(15));
+            click(w, "Command2");
+            b.advance(turnAt(1));
+            click(w, "Command3"); // number 3, new
+            b.clock.runUntilIdle();
+            QCOMPARE(shownPieces(w), (Pieces{1, 2}));
+            QCOMPARE(readName(w, "Command2"), toGo(14));
+        }
+        b.writeFile("[MAIN]\n" + pieceLines(All));
+        Window complete(b);
+        QCOMPARE(readName(complete, "Command2"), toGo(0));
+        click(complete, "Command4");
+        QCOMPARE(readName(complete, "Command2"), toGo(16));
     }
 
     void drawingAPieceAlreadyOwned()

@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -180,6 +181,49 @@ private slots:
         QCOMPARE(litLamps(w), QList<int>{1});
         b.clock.runUntilIdle();
         QCOMPARE(text(w, "Label8"), "4");
+        delete w;
+    }
+
+    // Each number's button reads what a credit on it pays, and a run that stops on the number
+    // pays just that for the one credit on it. After the run the focus is back on the number
+    // staked on last, though others were staked on before it.
+    void betsReadWhatTheyPay_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("stopLamp"); // a lamp of that number
+        QTest::newRow("2") << 2 << 2;
+        QTest::newRow("4") << 4 << 3;
+        QTest::newRow("6") << 6 << 1;
+        QTest::newRow("10") << 10 << 6;
+    }
+    void betsReadWhatTheyPay()
+    {
+        QFETCH(int, number);
+        QFETCH(int, stopLamp);
+        Bench b;
+        b.game.Credit = 20;
+        auto *w = b.open<Roter>();
+        QApplication::setActiveWindow(w);
+        QAbstractButton *bet = nullptr;
+        for (int c = 2; c <= 5; ++c) {
+            auto *button = widget<QAbstractButton>(w, QStringLiteral("Command%1").arg(c));
+            if (button->text() == QString::number(number))
+                bet = button;
+            else
+                click(w, button->objectName());
+        }
+        QVERIFY(bet);
+        const QRegularExpressionMatch read =
+            QRegularExpression("^(\\d+), pays (\\d+)$").match(bet->accessibleName());
+        QVERIFY2(read.hasMatch(), qPrintable(bet->accessibleName()));
+        QCOMPARE(read.captured(1), QString::number(number));
+        click(w, bet->objectName());
+        b.random.pushPick(stopLamp, 14);
+        click(w, "Command1");
+        b.clock.runUntilIdle();
+        QCOMPARE(text(w, "Label8"), read.captured(2));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), bet);
         delete w;
     }
 

@@ -109,11 +109,16 @@ private slots:
         QTest::addColumn<Rows>("start");
         QTest::addColumn<Rows>("stop");
         QTest::addColumn<int>("payout");
-        QTest::newRow("three USA") << 10 << 3 << Rows{0, 8, 7} << Rows{1, 4, 8} << 30;
-        QTest::newRow("no win") << 10 << 1 << Rows{0, 0, 0} << Rows{1, 6, 1} << 0;
-        QTest::newRow("three Germany") << 5 << 2 << Rows{2, 0, 5} << Rows{3, 6, 6} << 100;
+        QTest::addColumn<QString>("line"); // the pay line as it is told: the countries alone
+        QTest::newRow("three USA")
+            << 10 << 3 << Rows{0, 8, 7} << Rows{1, 4, 8} << 30 << "USA, USA, USA";
+        QTest::newRow("no win") << 10 << 1 << Rows{0, 0, 0} << Rows{1, 6, 1} << 0
+                                << "USA, Germany, USA";
+        QTest::newRow("three Germany")
+            << 5 << 2 << Rows{2, 0, 5} << Rows{3, 6, 6} << 100 << "Germany, Germany, Germany";
         // Beyond a 16-bit payout: paid in full.
-        QTest::newRow("164 on Japan") << 200 << 164 << Rows{9, 4, 9} << Rows{0, 0, 0} << 32800;
+        QTest::newRow("164 on Japan")
+            << 200 << 164 << Rows{9, 4, 9} << Rows{0, 0, 0} << 32800 << "Japan, Japan, Japan";
     }
     void spin()
     {
@@ -122,6 +127,7 @@ private slots:
         QFETCH(Rows, start);
         QFETCH(Rows, stop);
         QFETCH(int, payout);
+        QFETCH(QString, line);
         Bench b;
         b.game.Credit = credit;
         auto *w = b.open<Slot>();
@@ -143,9 +149,13 @@ private slots:
         QCOMPARE(text(w, "Label2"), QString::number(bets));
         QCOMPARE(b.fileText(), QByteArray());
 
+        QVERIFY(b.told.of({ui::Happening::Kind::Outcome}).empty());
         b.advance(1);
         for (int k = 0; k < 3; ++k)
             QCOMPARE(reelTop(w, k), -32 * stop[k]);
+        const auto outcome = b.told.of({ui::Happening::Kind::Outcome});
+        QCOMPARE(outcome.size(), 1u);
+        QCOMPARE(outcome[0].text, line);
         QCOMPARE(text(w, "Label3"), QString::number(payout));
         QCOMPARE(b.game.Credit, credit - bets + payout);
         QCOMPARE(text(w, "Label5"), QString::number(credit - bets + payout));

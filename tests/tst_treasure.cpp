@@ -192,6 +192,45 @@ private slots:
         delete w;
     }
 
+    // After a find the focus goes to Yes, read with the win that stands and the question as
+    // shown; No is read by its name alone, and so is Yes once the focus has left it. The next
+    // find asks anew.
+    void theQuestionIsReadOnceWithYes()
+    {
+        Bench b;
+        b.game.Credit = 10;
+        deal(b, inOrder());
+        auto *w = b.open<Takara>();
+        QApplication::setActiveWindow(w);
+        auto *yes = widget<QAbstractButton>(w, "Command4");
+        auto *no = widget<QAbstractButton>(w, "Command5");
+        const auto asked = [w] {
+            return QStringLiteral("WIN %1. %2 %3")
+                .arg(text(w, "Label3"), text(w, "Label6"), text(w, "Label7"));
+        };
+        play(b, w, "bet bet bet start c4 500");
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), yes);
+        QCOMPARE(text(w, "Label3"), "6");
+        QCOMPARE(yes->accessibleDescription(), asked());
+        QCOMPARE(no->accessibleDescription(), QString());
+
+        no->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(yes->accessibleDescription(), QString());
+        yes->setFocus(Qt::BacktabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(yes->accessibleDescription(), QString());
+
+        play(b, w, "yes c5 500");
+        QCoreApplication::processEvents();
+        QCOMPARE(w->focusWidget(), yes);
+        QCOMPARE(text(w, "Label3"), "12");
+        QCOMPARE(yes->accessibleDescription(), asked());
+        QCOMPARE(no->accessibleDescription(), QString());
+        delete w;
+    }
+
     void stakeOfOneTwoFindsThenEmpty()
     {
         Bench b;

@@ -105,8 +105,10 @@ QAccessibleInterface *factory(const QString &className, QObject *o)
         return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::StatusBar);
     if (className == QLatin1String("ui::Notice"))
         return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Notification);
+    // A group frame passed through (a table of bets) is read by its controls, not as a panel.
     if (className == QLatin1String("ui::Label") || className == QLatin1String("ui::Picture") ||
-        className == QLatin1String("ui::Shape") || className == QLatin1String("ui::Line"))
+        className == QLatin1String("ui::Shape") || className == QLatin1String("ui::Line") ||
+        (className == QLatin1String("ui::GroupFrame") && isPassThrough(o)))
         return new Accessible(static_cast<QWidget *>(o));
     return nullptr;
 }

@@ -76,8 +76,8 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     const ui::Builder t = in(table);
     for (int k = 0; k < 4; ++k) {
         const int top = 360 + 480 * k;
+        // Read as its card and the odds it would pay at (showOdds).
         Command2[k] = t.button(ui::indexed("Command2", k), {120, top, 375, 375}, Letters[k]).bet();
-        Command2[k]->setAccessibleName(tr("bet on card %1").arg(Letters[k]));
         ui::onClick(Command2[k], [this, k] { Command2_Click(k); });
         Label6[k] = t.label(ui::indexed("Label6", k), {600, top, 615, 375})
                         .text("0")
@@ -99,6 +99,10 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .tag("0");
     }
     table->headingsOver({Label6[0], Label8[0], Label9[0]});
+    // Its controls read themselves with their card; its caption, read each time the focus came
+    // into the table, told nothing they do not.
+    ui::setPassThrough(table);
+    table->setAccessibleName(tr("bet table"));
 
     // The hostess presenting the ball, and the pictures the animation swaps in.
     Picture6 = pictureBox("Picture6", {4920, 2880, 1575, 1725})
@@ -174,9 +178,18 @@ void Bingo::Start_Up()
         showCard(k);
         Label6[k]->setText(QString::number(game_->bet(k)));
         Label8[k]->setText(QString::number(game_->lines(k)));
-        Label9[k]->setText(QString::number(game_->odds(k)));
+        showOdds(k);
         ui::setTag(Label9[k], QString::number(game_->oddsLock(k)));
     }
+}
+
+void Bingo::showOdds(int k)
+{
+    Label9[k]->setText(QString::number(game_->odds(k)));
+    // The odds change while the bets are closed and at the deal, never while the button can
+    // have the focus.
+    const QString name = tr("card %1, odds %2").arg(Letters[k]).arg(game_->odds(k));
+    if (Command2[k]->accessibleName() != name) Command2[k]->setAccessibleName(name);
 }
 
 void Bingo::showCard(int k)
@@ -198,11 +211,21 @@ void Bingo::showCard(int k)
 void Bingo::Command2_Click(int Index)
 {
     if (Index < 0 || Index >= 4 || playing() || !stake(1, Label6[Index])) return;
+    lastBet_ = Index;
     game_->addBet(Index);
     Label6[Index]->setText(QString::number(game_->bet(Index)));
     ui::setSelected(cardBoxes_[Index], true);
     Command1->setEnabled(true);
     Command3->setEnabled(false);
+}
+
+QWidget *Bingo::nextControl() const
+{
+    // Before anything is staked (after a game too): the card staked on last, to stake on it
+    // again.
+    QPushButton *bet = Command2[lastBet_];
+    if (!Command1->isEnabled() && bet->isEnabled() && bet->isVisible()) return bet;
+    return GameWindow::nextControl();
 }
 
 void Bingo::Command1_Click()
@@ -245,7 +268,7 @@ ui::Play Bingo::run()
 void Bingo::showDrawStep()
 {
     for (int k = 0; k < 4; ++k)
-        Label9[k]->setText(QString::number(game_->odds(k)));
+        showOdds(k);
     Picture8->hide();
     Picture7->hide();
 }

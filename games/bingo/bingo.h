@@ -32,6 +32,9 @@ public:
     // START: plays the game.
     void Command1_Click();
 
+protected:
+    QWidget *nextControl() const override;
+
 private:
     // The game after START: each step after its pause, until the redeal.
     ui::Play run();
@@ -42,6 +45,8 @@ private:
     void settle();
     // Card k's cells as the game holds them: their numbers, marks (in their Tags) and colours.
     void showCard(int k);
+    // Card k's ODDS box, and its bet button's name with the odds.
+    void showOdds(int k);
 
     // Card k's cells: Label2 (A), Label3 (B), Label4 (C), Label5 (D), 25 numbers then the headers.
     std::array<std::array<ui::Label *, 30>, 4> Card{};
@@ -64,4 +69,5 @@ private:
 
     // The game dealt last: its numbers, cards, bets and where its sequence stands.
     std::unique_ptr<bingo::Game> game_;
+    int lastBet_ = 0; // the card staked on last
 };

@@ -92,8 +92,9 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         QString::fromUtf8(PairCaptions[j]))
                 .font(9, ui::Bold)
                 .bet();
+        // Read as its lanes; what it pays, which changes with every set-up, as its description.
         const QString lanes = tr("%1 and %2").arg(PairLanes[j].a).arg(PairLanes[j].b);
-        Command3[j]->setAccessibleName(tr("bet on %1").arg(lanes));
+        Command3[j]->setAccessibleName(lanes);
         ui::onClick(Command3[j], [this, j] { Command3_Click(j); });
         Label5[j] = panel.label(ui::indexed("Label5", j), {OddsLeft[cell.column], top, 375, 375})
                         .text("10")
@@ -144,20 +145,35 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .picture(spriteName(t))
                         .visible(false);
 
+    drawSetUp();
     SYOKI();
+}
+
+void Dango::drawSetUp()
+{
+    using namespace dograce;
+    nextLanes_ = drawLanes(random());
+    for (int t = 0; t < Types; ++t)
+        nextScores_[t] =
+            scoreFromText(view(game().readKey(ScoreKeys[t], QByteArray::number(DefaultScores[t]))));
+    const auto factors = typeFactors(nextScores_);
+    for (int j = 0; j < Pairs; ++j) {
+        const QString pays = tr("pays %1").arg(pairOdds(factors[nextLanes_[PairLanes[j].a - 1]],
+                                                        factors[nextLanes_[PairLanes[j].b - 1]]));
+        if (Command3[j]->accessibleDescription() != pays)
+            Command3[j]->setAccessibleDescription(pays);
+    }
 }
 
 void Dango::SYOKI()
 {
     using namespace dograce;
-    LaneType = drawLanes(random());
+    LaneType = nextLanes_;
     Picture3->hide();
     for (auto *l : Label3)
         l->setText(QString());
 
-    for (int t = 0; t < Types; ++t)
-        TypeScore[t] =
-            scoreFromText(view(game().readKey(ScoreKeys[t], QByteArray::number(DefaultScores[t]))));
+    TypeScore = nextScores_;
     const auto factors = typeFactors(TypeScore);
 
     for (int i = 0; i < Lanes; ++i) {
@@ -194,10 +210,20 @@ void Dango::Command3_Click(int j)
     // No bet is taken while a race or its result is on: the next set-up would wipe it.
     if (playing()) return;
     if (!stake(1, Label6[j])) return;
+    lastBet_ = j;
     ++bets_[j];
     showBet(j);
     Command1->setEnabled(false);
     Command2->setEnabled(true);
+}
+
+QWidget *Dango::nextControl() const
+{
+    // Before anything is staked (after a race too): the pair staked on last, to stake on it
+    // again. It takes the focus as the board comes back with the result.
+    QPushButton *bet = Command3[lastBet_];
+    if (!Command2->isEnabled() && bet->isEnabled() && bet->isVisible()) return bet;
+    return GameWindow::nextControl();
 }
 
 void Dango::Command2_Click()
@@ -245,6 +271,7 @@ ui::Play Dango::race()
     Label6[j]->setBackColor(ui::rgb(255, 255, 0));
     ui::setSelected(Label6[j], true);
     pay(std::int64_t(odds_[j]) * bets_[j]);
+    drawSetUp();
 
     co_await pause(ResultPause);
     SYOKI();

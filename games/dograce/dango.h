@@ -30,9 +30,16 @@ public:
 
 protected:
     void leaving() override;
+    QWidget *nextControl() const override;
 
 private:
-    // The set-up of a race: the lane draw, the scores and odds, bets back to 0.
+    // The next race's lanes drawn and the type scores read as soon as the race before has paid
+    // (nothing draws or writes the scores before its set-up), and the bet buttons' descriptions
+    // set to the odds they will pay: the focus comes back to a bet with the result, and a change
+    // to what has Orca's focus reaches it as the object, not the words (Qt 6.4). The board shows
+    // the odds at the set-up.
+    void drawSetUp();
+    // The set-up of a race: the lanes drawn, the scores and odds, bets back to 0.
     void SYOKI();
     void Command3_Click(int j);
     void Command2_Click();
@@ -58,5 +65,8 @@ private:
     std::array<int, dograce::Lanes> LaneType{};
     std::array<int, dograce::Lanes> LaneFactor{};
     std::array<int, dograce::Pairs> odds_{};
+    std::array<int, dograce::Lanes> nextLanes_{};
+    std::array<int, dograce::Types> nextScores_{};
     std::array<std::int64_t, dograce::Pairs> bets_{};
+    int lastBet_ = 0; // the pair staked on last
 };

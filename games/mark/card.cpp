@@ -119,6 +119,11 @@ void Card::showMode()
 {
     Label3->setText(modeText(MarkMode));
     ui::rename(Label3, tr("mode: %1").arg(modeText(MarkMode)));
+    // BET reads with the most a credit can win in the mode: a play won on the third card, the
+    // earliest, with its bonus. The mode changes only while BET has no focus (a click or a key
+    // on the mode, or the next deal).
+    const int most = int(MarkMode) * mark::bonusForCard(mark::Choices - 1);
+    Command3->setAccessibleName(tr("BET, pays up to %1").arg(most));
 }
 
 void Card::showChoice(int j)

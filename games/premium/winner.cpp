@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "winner.h"
 
+#include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <QPushButton>
@@ -82,6 +83,20 @@ Winner::Winner(Context &context, QWidget *opener) : GameWindow(context, form, op
 
     PuzzleComplete = false;
     loadPieces();
+    showMissing();
+}
+
+void Winner::showMissing()
+{
+    int missing = 0;
+    for (int k = 0; k < premium::PieceCount; ++k)
+        missing += PuzzleComplete || owned(k) ? 0 : 1;
+    Command2->setAccessibleName(tr("50 BET, buys a piece, %1 to go").arg(missing));
+}
+
+void Winner::nameChosen(int pick)
+{
+    ui::rename(Label2, QStringLiteral("NO. %1").arg(pick + 1));
 }
 
 bool Winner::owned(int k) const
@@ -146,7 +161,7 @@ ui::Play Winner::purchase()
 {
     // The highlight moves once per step until STOP; a STOP during a step's pause still lets
     // that step move it, so the first number that can be chosen is 2.
-    int Pick = 0;
+    Pick = 0;
     while (!StopPressed) {
         co_await pause(HighlightStep);
         Label1[Pick]->setForeColor(Black);
@@ -155,6 +170,7 @@ ui::Play Winner::purchase()
         Label1[Pick]->setForeColor(Red);
         ui::setSelected(Label1[Pick], true);
         Label2->setText(QString::number(Pick + 1));
+        nameChosen(Pick);
         tell(ui::Happening::Kind::Pick);
     }
     co_await pause(ChosenPause);
@@ -177,6 +193,7 @@ ui::Play Winner::purchase()
             co_await pause(VanishStep);
         }
     } else {
+        showMissing();
         Command2->setEnabled(true);
     }
     Command1->setEnabled(true);
@@ -185,6 +202,9 @@ ui::Play Winner::purchase()
 void Winner::Command3_Click()
 {
     StopPressed = true;
+    // The focus now rests on the NO. box while the step under way moves the highlight on to
+    // the number chosen: the box reads as that number, not the one it shows for that moment.
+    nameChosen((Pick + 1) % premium::PieceCount);
     Command3->setEnabled(false);
 }
 
@@ -196,6 +216,7 @@ void Winner::Command4_Click()
         Label1[k]->show();
         Image2[k]->hide();
     }
+    showMissing();
     Command2->setEnabled(true);
     Command4->hide();
 }

@@ -40,6 +40,10 @@ private:
     int countOwned();
     bool owned(int k) const;
     void showBonus();
+    // 50 BET reads with the number of pieces still to buy.
+    void showMissing();
+    // The NO. box reads as the number of piece `pick` (0 to 15).
+    void nameChosen(int pick);
 
     void finishing() override;
     void leaving() override;
@@ -57,5 +61,6 @@ private:
     QPushButton *Command4 = nullptr;
 
     bool StopPressed = false;
+    int Pick = 0; // the piece the highlight is on
     bool PuzzleComplete = false;
 };

@@ -85,7 +85,10 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
                                   {120 + 1080 * k, 4920, 855, 495}, QString::number(n))
                                .font(14.25, ui::Bold)
                                .bet();
-        stakeButtons_[k]->setAccessibleName(tr("bet on %1").arg(n));
+        // What one credit on the number pays when the light stops on it.
+        roulette::Bets one;
+        *one.of(n) = 1;
+        stakeButtons_[k]->setAccessibleName(tr("%1, pays %2").arg(n).arg(one.wins(n)));
         ui::onClick(stakeButtons_[k], [this, n] { stakeOn(n); });
     }
 
@@ -108,11 +111,25 @@ void Roter::stakeOn(int number)
 {
     std::int64_t *counter = bets_.of(number);
     if (!counter || playing() || !stake(1, stakeBox(number))) return;
+    lastStake_ = number;
     showWin(0);
     Command1->setEnabled(true);
     Command6->setEnabled(false);
     ++*counter;
     showStake(number);
+}
+
+QWidget *Roter::nextControl() const
+{
+    // Before anything is staked (after a run too): the number staked on last, to stake on it
+    // again.
+    for (int k = 0; k < 4; ++k) {
+        QPushButton *b = stakeButtons_[k];
+        if (roulette::StakeNumbers[k] == lastStake_ && !Command1->isEnabled() && b->isEnabled() &&
+            b->isVisible())
+            return b;
+    }
+    return GameWindow::nextControl();
 }
 
 void Roter::Command1_Click()

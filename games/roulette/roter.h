@@ -26,6 +26,9 @@ public:
     void Command1_Click();    // START
     void stakeOn(int number); // Command2_Click .. Command5_Click: 2, 4, 6, 10
 
+protected:
+    QWidget *nextControl() const override;
+
 private:
     ui::Play run();
     void light(int lamp, bool on);
@@ -40,4 +43,5 @@ private:
     QPushButton *Command1 = nullptr;
     QPushButton *Command6 = nullptr;
     roulette::Bets bets_;
+    int lastStake_ = 0; // the number staked on last
 };

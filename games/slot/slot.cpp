@@ -24,6 +24,22 @@ QString flagPicture(slot::Flag flag)
     return {};
 }
 
+// The flag as the pay line is told: the country alone.
+QString countryName(slot::Flag flag)
+{
+    switch (flag) {
+    case slot::Flag::Japan:
+        return Slot::tr("Japan");
+    case slot::Flag::USA:
+        return Slot::tr("USA");
+    case slot::Flag::UK:
+        return Slot::tr("UK");
+    case slot::Flag::Germany:
+        return Slot::tr("Germany");
+    }
+    return {};
+}
+
 QString flagName(slot::Flag flag)
 {
     switch (flag) {
@@ -151,7 +167,7 @@ ui::Play Slot::spin()
     // as one sentence rather than each cutting the last short.
     QStringList line;
     for (int row : drawn.StopRow)
-        line << flagName(slot::Strip[row]);
+        line << countryName(slot::Strip[row]);
     tell(ui::Happening::Kind::Outcome, line.join(tr(", ")));
     unsetCursor();
     pay(slot::payout(bet_, drawn.PayFactor));

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -75,6 +76,7 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });
     ui::onClick(Command4, [this] { Command4_Click(); });
+    Command4->installEventFilter(this);
     ui::onClick(Command5, [this] { Command5_Click(); });
     ui::onClick(Command6, [this] { Command6_Click(); });
     setFrameWidgets(credit, win, Command3);
@@ -165,11 +167,12 @@ ui::Play Takara::findGold(int index)
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     setCode(index, treasure::FoundCode);
-    // The question is read with its buttons: the focus goes to Yes, which a screen reader reads
-    // with the question as its description, in one breath.
+    // The question is read with Yes, where the focus goes: a screen reader reads the win that
+    // stands and the question as its description, in one breath. (The focus coming to Yes cuts
+    // short what was said of the chest half a second before.) No is read by its name alone, and
+    // Yes too once the focus has left it: the question was heard.
     const QString question = Label6->text() + QLatin1Char(' ') + Label7->text();
-    Command4->setAccessibleDescription(question);
-    Command5->setAccessibleDescription(question);
+    Command4->setAccessibleDescription(tr("WIN %1. %2").arg(win_).arg(question));
     Picture2->show();
     enter(State::Question);
 }
@@ -190,6 +193,17 @@ ui::Play Takara::findEmpty(int index)
     enter(State::Idle);
     showStake(0);
     pay(0); // a lost hunt adds nothing; shows the balance and WIN "0", and saves it
+}
+
+bool Takara::eventFilter(QObject *o, QEvent *e)
+{
+    // Yes loses its description a moment after the focus has left it, not before: Orca speaks
+    // a change to what it has the focus on, and Qt 6.4 hands it the object, not the words.
+    if (o == Command4 && e->type() == QEvent::FocusOut)
+        QTimer::singleShot(0, this, [this] {
+            if (!Command4->hasFocus()) Command4->setAccessibleDescription(QString());
+        });
+    return GameWindow::eventFilter(o, e);
 }
 
 // Yes: back to the chests for the next doubling.

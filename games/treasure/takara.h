@@ -30,6 +30,7 @@ public:
     static constexpr ui::Ms BannerPause{1000}; // the losing banner
 
 protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
