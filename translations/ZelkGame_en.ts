@@ -59,14 +59,6 @@ If the arcade is not running, delete this file.</translation>
         <translation>REACH !</translation>
     </message>
     <message>
-        <source>bet on card %1</source>
-        <translation>bet on card %1</translation>
-    </message>
-    <message>
-        <source>stake on card %1</source>
-        <translation>stake on card %1</translation>
-    </message>
-    <message>
         <source>lines on card %1</source>
         <translation>lines on card %1</translation>
     </message>
@@ -98,13 +90,21 @@ If the arcade is not running, delete this file.</translation>
         <source>LOST!</source>
         <translation>LOST!</translation>
     </message>
+    <message>
+        <source>stake %2 on card %1</source>
+        <translation>stake %2 on card %1</translation>
+    </message>
+    <message>
+        <source>bet table</source>
+        <translation>bet table</translation>
+    </message>
+    <message>
+        <source>card %1, odds %2</source>
+        <translation>card %1, odds %2</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
-    <message>
-        <source>stake</source>
-        <translation>stake</translation>
-    </message>
     <message>
         <source>順 列（×１０）</source>
         <translation>Order (×10)</translation>
@@ -141,6 +141,14 @@ If the arcade is not running, delete this file.</translation>
         <source>LOST!</source>
         <translation>LOST!</translation>
     </message>
+    <message>
+        <source>stake %1</source>
+        <translation>stake %1</translation>
+    </message>
+    <message>
+        <source>BET, pays up to %1</source>
+        <translation>BET, pays up to %1</translation>
+    </message>
 </context>
 <context>
     <name>Dango</name>
@@ -169,44 +177,24 @@ If the arcade is not running, delete this file.</translation>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>bet on %1</source>
-        <translation>bet on %1</translation>
-    </message>
-    <message>
         <source>odds of %1</source>
         <translation>odds of %1</translation>
-    </message>
-    <message>
-        <source>stake on %1</source>
-        <translation>stake on %1</translation>
     </message>
     <message>
         <source>race: %1 and %2</source>
         <translation>race: %1 and %2</translation>
     </message>
+    <message>
+        <source>stake %2 on %1</source>
+        <translation>stake %2 on %1</translation>
+    </message>
+    <message>
+        <source>pays %1</source>
+        <translation>pays %1</translation>
+    </message>
 </context>
 <context>
     <name>Dice</name>
-    <message>
-        <source>outcome %1 and %2</source>
-        <translation>outcome %1 and %2</translation>
-    </message>
-    <message>
-        <source>stake on outcome %1 and %2</source>
-        <translation>stake on outcome %1 and %2</translation>
-    </message>
-    <message>
-        <source>field %1</source>
-        <translation>field %1</translation>
-    </message>
-    <message>
-        <source>stake on field %1</source>
-        <translation>stake on field %1</translation>
-    </message>
-    <message>
-        <source>stake on %1</source>
-        <translation>stake on %1</translation>
-    </message>
     <message>
         <source>face %1</source>
         <translation>face %1</translation>
@@ -222,6 +210,34 @@ If the arcade is not running, delete this file.</translation>
     <message>
         <source>dice %1 and %2</source>
         <translation>dice %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2, pays %3</source>
+        <translation>%1 and %2, pays %3</translation>
+    </message>
+    <message>
+        <source>stake %3 on %1 and %2</source>
+        <translation>stake %3 on %1 and %2</translation>
+    </message>
+    <message>
+        <source>field %1, pays %2</source>
+        <translation>field %1, pays %2</translation>
+    </message>
+    <message>
+        <source>stake %2 on field %1</source>
+        <translation>stake %2 on field %1</translation>
+    </message>
+    <message>
+        <source>%1, pays %2</source>
+        <translation>%1, pays %2</translation>
+    </message>
+    <message>
+        <source>stake %2 on %1</source>
+        <translation>stake %2 on %1</translation>
+    </message>
+    <message>
+        <source>a die shows 1 to 6</source>
+        <translation>a die shows 1 to 6</translation>
     </message>
 </context>
 <context>
@@ -281,6 +297,41 @@ If the arcade is not running, delete this file.</translation>
     <message>
         <source>成績を見る (%1)</source>
         <translation>Show the records (%1)</translation>
+    </message>
+    <message>
+        <source>キー %1</source>
+        <translation>key %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>edge</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>CREDIT %1</source>
+        <translation>CREDIT %1</translation>
+    </message>
+    <message>
+        <source>No stakes. %1</source>
+        <translation>No stakes. %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 once the play is over</source>
+        <translation>%1 once the play is over</translation>
+    </message>
+    <message>
+        <source>%1 once the stakes are played</source>
+        <translation>%1 once the stakes are played</translation>
     </message>
 </context>
 <context>
@@ -371,8 +422,16 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <translation>Buy a piece for 50 BET a time; when every piece is in place, a bonus picture appears.</translation>
     </message>
     <message>
-        <source>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</source>
-        <translation>Keys: R says the last result again; M turns the sound on or off (also in the right-click menu).</translation>
+        <source>Enterでこのゲームを開く</source>
+        <translation>Enter opens this game</translation>
+    </message>
+    <message>
+        <source>・ キー操作</source>
+        <translation>• Keys</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -382,20 +441,12 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <translation>table</translation>
     </message>
     <message>
-        <source>stake on hand %1</source>
-        <translation>stake on hand %1</translation>
-    </message>
-    <message>
         <source>OK hand %1</source>
         <translation>OK hand %1</translation>
     </message>
     <message>
         <source>Again hand %1</source>
         <translation>Again hand %1</translation>
-    </message>
-    <message>
-        <source>BET hand %1</source>
-        <translation>BET hand %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -424,6 +475,107 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>stake %2 on hand %1</source>
+        <translation>stake %2 on hand %1</translation>
+    </message>
+    <message>
+        <source>BET hand %1, %2, pays %3</source>
+        <translation>BET hand %1, %2, pays %3</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>メニュー：その番号のゲームを開く</source>
+        <translation>Menu: opens the game of that number</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <comment>the games the digits open</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two of the games</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>次のボタンや盤へ／前へ</source>
+        <translation>To the next button or board / back</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>盤の中を移動（端では端と知らせる）</source>
+        <translation>Move within a board (an edge is told)</translation>
+    </message>
+    <message>
+        <source>Space / Enter</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>押す（賭ける、スタート、宝箱を開ける）</source>
+        <translation>Press (stake, start, open a chest)</translation>
+    </message>
+    <message>
+        <source>音のオン／オフ（右クリックのメニューにも）</source>
+        <translation>Sound on or off (also in the right-click menu)</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：選んだ賭けにその数だけ賭ける</source>
+        <translation>Game windows: stake that many credits on the focused bet</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：テーブルの賭けとクレジットを読み上げる</source>
+        <translation>Game windows: say the stakes on the table and the credits</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：最後の結果をもう一度読み上げる</source>
+        <translation>Game windows: say the last result again</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：やめてメニューに戻る（PLAY OUT）&#x3000;ヘルプ・Ver情報・成績：閉じる</source>
+        <translation>Game windows: leave for the menu (PLAY OUT); Help, About, records: close</translation>
+    </message>
+    <message>
+        <source>メニュー：成績を見る</source>
+        <translation>Menu: show the records</translation>
+    </message>
+    <message>
+        <source>↓ / ↑</source>
+        <translation>↓ / ↑</translation>
+    </message>
+    <message>
+        <source>ヘルプ：次の項目へ／前の項目へ（一つずつ読み上げる）</source>
+        <translation>Help: the next part / the one before, read one at a time</translation>
+    </message>
+    <message>
+        <source>PageDown / PageUp</source>
+        <translation>PageDown / PageUp</translation>
+    </message>
+    <message>
+        <source>ヘルプ：１画面ずつスクロールする</source>
+        <translation>Help: scroll a screen at a time</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>ヘルプ：先頭／最後までスクロールする</source>
+        <translation>Help: scroll to the top / the end</translation>
     </message>
 </context>
 <context>
@@ -522,16 +674,16 @@ Your credits stay as they are.</translation>
         <translation>lamp %1</translation>
     </message>
     <message>
-        <source>bet on %1</source>
-        <translation>bet on %1</translation>
-    </message>
-    <message>
         <source>roulette %1</source>
         <translation>roulette %1</translation>
     </message>
     <message>
-        <source>pays on %1</source>
-        <translation>pays on %1</translation>
+        <source>%1 pays %2</source>
+        <translation>%1 pays %2</translation>
+    </message>
+    <message>
+        <source>%1, pays %2</source>
+        <translation>%1, pays %2</translation>
     </message>
 </context>
 <context>
@@ -620,12 +772,28 @@ Your credits stay as they are.</translation>
         <translation>reel %1</translation>
     </message>
     <message>
-        <source>stake</source>
-        <translation>stake</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>UK</source>
+        <translation>UK</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Germany</translation>
+    </message>
+    <message>
+        <source>stake %1</source>
+        <translation>stake %1</translation>
     </message>
 </context>
 <context>
@@ -645,10 +813,6 @@ Your credits stay as they are.</translation>
     <message>
         <source>chest %1</source>
         <translation>chest %1</translation>
-    </message>
-    <message>
-        <source>stake</source>
-        <translation>stake</translation>
     </message>
     <message>
         <source>倍に挑戦しますか？</source>
@@ -682,6 +846,14 @@ Your credits stay as they are.</translation>
         <source>chest %1: empty</source>
         <translation>chest %1: empty</translation>
     </message>
+    <message>
+        <source>stake %1</source>
+        <translation>stake %1</translation>
+    </message>
+    <message>
+        <source>WIN %1. %2</source>
+        <translation>WIN %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Winner</name>
@@ -704,6 +876,10 @@ Your credits stay as they are.</translation>
     <message>
         <source>the picture is complete</source>
         <translation>the picture is complete</translation>
+    </message>
+    <message>
+        <source>50 BET, buys a piece, %1 to go</source>
+        <translation>50 BET, buys a piece, %1 to go</translation>
     </message>
 </context>
 <context>

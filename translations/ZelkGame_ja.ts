@@ -51,14 +51,6 @@
         <translation>出た数字</translation>
     </message>
     <message>
-        <source>bet on card %1</source>
-        <translation>カード%1に賭ける</translation>
-    </message>
-    <message>
-        <source>stake on card %1</source>
-        <translation>カード%1の賭け</translation>
-    </message>
-    <message>
         <source>lines on card %1</source>
         <translation>カード%1のライン</translation>
     </message>
@@ -98,6 +90,18 @@
         <source>LOST!</source>
         <translation>LOST!</translation>
     </message>
+    <message>
+        <source>stake %2 on card %1</source>
+        <translation>カード%1に %2 賭け</translation>
+    </message>
+    <message>
+        <source>bet table</source>
+        <translation>賭けの表</translation>
+    </message>
+    <message>
+        <source>card %1, odds %2</source>
+        <translation>カード%1、倍率 %2</translation>
+    </message>
 </context>
 <context>
     <name>Card</name>
@@ -112,10 +116,6 @@
     <message>
         <source>lamp %1</source>
         <translation>ランプ%1</translation>
-    </message>
-    <message>
-        <source>stake</source>
-        <translation>賭け</translation>
     </message>
     <message>
         <source>mode: %1</source>
@@ -141,6 +141,14 @@
         <source>LOST!</source>
         <translation>LOST!</translation>
     </message>
+    <message>
+        <source>stake %1</source>
+        <translation>賭け %1</translation>
+    </message>
+    <message>
+        <source>BET, pays up to %1</source>
+        <translation>BET、配当 最大 %1倍</translation>
+    </message>
 </context>
 <context>
     <name>Dango</name>
@@ -161,16 +169,8 @@
         <translation>%1と%2</translation>
     </message>
     <message>
-        <source>bet on %1</source>
-        <translation>%1に賭ける</translation>
-    </message>
-    <message>
         <source>odds of %1</source>
         <translation>%1の倍率</translation>
-    </message>
-    <message>
-        <source>stake on %1</source>
-        <translation>%1の賭け</translation>
     </message>
     <message>
         <source>result</source>
@@ -184,32 +184,20 @@
         <source>race: %1 and %2</source>
         <translation>着順：%1と%2</translation>
     </message>
+    <message>
+        <source>stake %2 on %1</source>
+        <translation>%1に %2 賭け</translation>
+    </message>
+    <message>
+        <source>pays %1</source>
+        <translation>配当 %1倍</translation>
+    </message>
 </context>
 <context>
     <name>Dice</name>
     <message>
         <source>board</source>
         <translation>盤</translation>
-    </message>
-    <message>
-        <source>outcome %1 and %2</source>
-        <translation>目%1と%2</translation>
-    </message>
-    <message>
-        <source>stake on outcome %1 and %2</source>
-        <translation>目%1と%2の賭け</translation>
-    </message>
-    <message>
-        <source>field %1</source>
-        <translation>枠%1</translation>
-    </message>
-    <message>
-        <source>stake on field %1</source>
-        <translation>枠%1の賭け</translation>
-    </message>
-    <message>
-        <source>stake on %1</source>
-        <translation>%1の賭け</translation>
     </message>
     <message>
         <source>face %1</source>
@@ -222,6 +210,34 @@
     <message>
         <source>die %1</source>
         <translation>サイコロの目%1</translation>
+    </message>
+    <message>
+        <source>%1 and %2, pays %3</source>
+        <translation>%1と%2、配当 %3倍</translation>
+    </message>
+    <message>
+        <source>stake %3 on %1 and %2</source>
+        <translation>目%1と%2に %3 賭け</translation>
+    </message>
+    <message>
+        <source>field %1, pays %2</source>
+        <translation>枠%1、配当 %2倍</translation>
+    </message>
+    <message>
+        <source>stake %2 on field %1</source>
+        <translation>枠%1に %2 賭け</translation>
+    </message>
+    <message>
+        <source>%1, pays %2</source>
+        <translation>%1、配当 %2倍</translation>
+    </message>
+    <message>
+        <source>stake %2 on %1</source>
+        <translation>%1に %2 賭け</translation>
+    </message>
+    <message>
+        <source>a die shows 1 to 6</source>
+        <translation>サイコロの目は1～6</translation>
     </message>
 </context>
 <context>
@@ -281,6 +297,41 @@
     <message>
         <source>成績を見る (%1)</source>
         <translation>成績を見る (%1)</translation>
+    </message>
+    <message>
+        <source>キー %1</source>
+        <translation>キー %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>edge</source>
+        <translation>端</translation>
+    </message>
+    <message>
+        <source>CREDIT %1</source>
+        <translation>クレジット %1</translation>
+    </message>
+    <message>
+        <source>No stakes. %1</source>
+        <translation>賭けなし。%1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 once the play is over</source>
+        <translation>%1はプレイが終わってから</translation>
+    </message>
+    <message>
+        <source>%1 once the stakes are played</source>
+        <translation>%1は賭けをプレイしてから</translation>
     </message>
 </context>
 <context>
@@ -370,8 +421,16 @@
         <translation>１回  5０ＢＥＴでピースを購入でき、全部の絵が揃ったらおまけの絵が出てきます。</translation>
     </message>
     <message>
-        <source>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</source>
-        <translation>キー：Ｒ＝最後の結果をもう一度読み上げる&#x3000;Ｍ＝音のオン／オフ（右クリックのメニューにも）</translation>
+        <source>Enterでこのゲームを開く</source>
+        <translation>Enterでこのゲームを開く</translation>
+    </message>
+    <message>
+        <source>・ キー操作</source>
+        <translation>・ キー操作</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -381,20 +440,12 @@
         <translation>テーブル</translation>
     </message>
     <message>
-        <source>stake on hand %1</source>
-        <translation>手札%1の賭け</translation>
-    </message>
-    <message>
         <source>OK hand %1</source>
         <translation>手札%1 OK</translation>
     </message>
     <message>
         <source>Again hand %1</source>
         <translation>手札%1 もう一枚</translation>
-    </message>
-    <message>
-        <source>BET hand %1</source>
-        <translation>手札%1 BET</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -423,6 +474,107 @@
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>stake %2 on hand %1</source>
+        <translation>手札%1に %2 賭け</translation>
+    </message>
+    <message>
+        <source>BET hand %1, %2, pays %3</source>
+        <translation>手札%1 BET、%2、配当 %3倍</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>メニュー：その番号のゲームを開く</source>
+        <translation>メニュー：その番号のゲームを開く</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <comment>the games the digits open</comment>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between two of the games</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Tab / Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>次のボタンや盤へ／前へ</source>
+        <translation>次のボタンや盤へ／前へ</translation>
+    </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>矢印キー</translation>
+    </message>
+    <message>
+        <source>盤の中を移動（端では端と知らせる）</source>
+        <translation>盤の中を移動（端では端と知らせる）</translation>
+    </message>
+    <message>
+        <source>Space / Enter</source>
+        <translation>Space / Enter</translation>
+    </message>
+    <message>
+        <source>押す（賭ける、スタート、宝箱を開ける）</source>
+        <translation>押す（賭ける、スタート、宝箱を開ける）</translation>
+    </message>
+    <message>
+        <source>音のオン／オフ（右クリックのメニューにも）</source>
+        <translation>音のオン／オフ（右クリックのメニューにも）</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：選んだ賭けにその数だけ賭ける</source>
+        <translation>ゲームの窓：選んだ賭けにその数だけ賭ける</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：テーブルの賭けとクレジットを読み上げる</source>
+        <translation>ゲームの窓：テーブルの賭けとクレジットを読み上げる</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：最後の結果をもう一度読み上げる</source>
+        <translation>ゲームの窓：最後の結果をもう一度読み上げる</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：やめてメニューに戻る（PLAY OUT）&#x3000;ヘルプ・Ver情報・成績：閉じる</source>
+        <translation>ゲームの窓：やめてメニューに戻る（PLAY OUT）&#x3000;ヘルプ・Ver情報・成績：閉じる</translation>
+    </message>
+    <message>
+        <source>メニュー：成績を見る</source>
+        <translation>メニュー：成績を見る</translation>
+    </message>
+    <message>
+        <source>↓ / ↑</source>
+        <translation>↓ / ↑</translation>
+    </message>
+    <message>
+        <source>ヘルプ：次の項目へ／前の項目へ（一つずつ読み上げる）</source>
+        <translation>ヘルプ：次の項目へ／前の項目へ（一つずつ読み上げる）</translation>
+    </message>
+    <message>
+        <source>PageDown / PageUp</source>
+        <translation>PageDown / PageUp</translation>
+    </message>
+    <message>
+        <source>ヘルプ：１画面ずつスクロールする</source>
+        <translation>ヘルプ：１画面ずつスクロールする</translation>
+    </message>
+    <message>
+        <source>Home / End</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>ヘルプ：先頭／最後までスクロールする</source>
+        <translation>ヘルプ：先頭／最後までスクロールする</translation>
     </message>
 </context>
 <context>
@@ -521,16 +673,16 @@
         <translation>ランプ%1</translation>
     </message>
     <message>
-        <source>bet on %1</source>
-        <translation>%1に賭ける</translation>
-    </message>
-    <message>
         <source>roulette %1</source>
         <translation>ルーレット%1</translation>
     </message>
     <message>
-        <source>pays on %1</source>
-        <translation>%1の配当</translation>
+        <source>%1 pays %2</source>
+        <translation>%1が出れば %2</translation>
+    </message>
+    <message>
+        <source>%1, pays %2</source>
+        <translation>%1、配当 %2倍</translation>
     </message>
 </context>
 <context>
@@ -619,12 +771,28 @@
         <translation>リール%1</translation>
     </message>
     <message>
-        <source>stake</source>
-        <translation>賭け</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <translation>アメリカ</translation>
+    </message>
+    <message>
+        <source>UK</source>
+        <translation>イギリス</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>ドイツ</translation>
+    </message>
+    <message>
+        <source>stake %1</source>
+        <translation>賭け %1</translation>
     </message>
 </context>
 <context>
@@ -644,10 +812,6 @@
     <message>
         <source>chest %1</source>
         <translation>宝箱%1</translation>
-    </message>
-    <message>
-        <source>stake</source>
-        <translation>賭け</translation>
     </message>
     <message>
         <source>question</source>
@@ -681,6 +845,14 @@
         <source>chest %1: empty</source>
         <translation>宝箱%1：空</translation>
     </message>
+    <message>
+        <source>stake %1</source>
+        <translation>賭け %1</translation>
+    </message>
+    <message>
+        <source>WIN %1. %2</source>
+        <translation>配当 %1。%2</translation>
+    </message>
 </context>
 <context>
     <name>Winner</name>
@@ -703,6 +875,10 @@
     <message>
         <source>the picture is complete</source>
         <translation>絵が完成しました</translation>
+    </message>
+    <message>
+        <source>50 BET, buys a piece, %1 to go</source>
+        <translation>50 BET、ピースを買う、残り %1枚</translation>
     </message>
 </context>
 <context>
