@@ -14,7 +14,7 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-de
 package_packages=(build-essential debhelper dpkg-dev lintian)
 test_packages=(xvfb xauth xdotool x11-utils openbox clang libclang-rt-14-dev desktop-file-utils appstream
   dbus dbus-x11 at-spi2-core python3-pyatspi weston xwayland sway metacity imagemagick strace
-  orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils)
+  orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio pulseaudio-utils espeak-ng kakasi)
 
 install_missing() {
   local missing=()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamewindow.h"
 
+#include "ui/announce.h"
 #include "ui/focus.h"
 #include "ui/keymap.h"
 #include "ui/keys.h"
@@ -218,13 +219,11 @@ void GameWindow::stakeOnFocused(int count)
 void GameWindow::tellStakes()
 {
     QStringList stakes;
-    for (const QLabel *box : findChildren<QLabel *>()) {
-        if (ui::stakeWords(box).isEmpty() || box->text().isEmpty() ||
-            box->text() == QLatin1String("0"))
-            continue;
-        stakes << ui::stakeWords(box).arg(box->text());
-    }
-    const QString credit = tr("CREDIT %1").arg(game().Credit);
+    for (const QLabel *box : findChildren<QLabel *>())
+        if (box->text() != QLatin1String("0"))
+            if (const QString stake = ui::stakeRead(box, box->text()); !stake.isEmpty())
+                stakes << stake;
+    const QString credit = ui::Announcer::tr("CREDIT %1").arg(game().Credit);
     tell(ui::Happening::Kind::Notice, stakes.isEmpty()
                                           ? tr("No stakes. %1").arg(credit)
                                           : tr("%1. %2").arg(stakes.join(tr("; ")), credit));

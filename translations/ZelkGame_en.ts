@@ -310,10 +310,6 @@ If the arcade is not running, delete this file.</translation>
         <translation>edge</translation>
     </message>
     <message>
-        <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
-    </message>
-    <message>
         <source>No stakes. %1</source>
         <translation>No stakes. %1</translation>
     </message>

@@ -310,10 +310,6 @@
         <translation>端</translation>
     </message>
     <message>
-        <source>CREDIT %1</source>
-        <translation>クレジット %1</translation>
-    </message>
-    <message>
         <source>No stakes. %1</source>
         <translation>賭けなし。%1</translation>
     </message>

@@ -59,8 +59,7 @@ public:
         const auto *label = qobject_cast<const Label *>(widget());
         if (t != QAccessible::Name || !label || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        if (const QString stake = stakeWords(label); !stake.isEmpty())
-            return stake.arg(label->text());
+        if (const QString stake = stakeRead(label, label->text()); !stake.isEmpty()) return stake;
         const QString caption = heading(label);
         return caption.isEmpty() ? label->text() : caption + QLatin1Char(' ') + label->text();
     }

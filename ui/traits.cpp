@@ -85,6 +85,11 @@ QString stakeWords(const QObject *w)
 {
     return w ? w->property("stakeWords").toString() : QString();
 }
+QString stakeRead(const QObject *w, const QString &shown)
+{
+    const QString words = stakeWords(w);
+    return words.isEmpty() ? QString() : words.arg(shown);
+}
 
 void setWords(QObject *w)
 {

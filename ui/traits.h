@@ -42,6 +42,8 @@ QString heading(const QObject *w);
 // stakes key reads every such box that shows a stake.
 void setStakeWords(QObject *w, const QString &words);
 QString stakeWords(const QObject *w);
+// How such a box reads showing `shown` ("" for a box that shows no stake).
+QString stakeRead(const QObject *w, const QString &shown);
 
 // A picture of words, a banner: read as its accessible name.
 void setWords(QObject *w);
