@@ -573,6 +573,14 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>Help: scroll to the top / the end</translation>
     </message>
+    <message>
+        <source>1〜6 1〜6 / A〜I</source>
+        <translation>1–6 1–6 / A–I</translation>
+    </message>
+    <message>
+        <source>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</source>
+        <translation>Dice: two digits go to that outcome (3, 5 to 3 and 5); A to I to that field (on the lines, to a line through it)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>

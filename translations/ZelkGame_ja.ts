@@ -572,6 +572,14 @@
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>ヘルプ：先頭／最後までスクロールする</translation>
     </message>
+    <message>
+        <source>1〜6 1〜6 / A〜I</source>
+        <translation>1〜6 1〜6 / A〜I</translation>
+    </message>
+    <message>
+        <source>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</source>
+        <translation>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>

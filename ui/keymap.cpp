@@ -38,6 +38,9 @@ std::vector<Entry> Keys::entries(const QStringList &menuGames)
         {cap(Repeat), tr("ゲームの窓：最後の結果をもう一度読み上げる")},
         {cap(Leave),
          tr("ゲームの窓：やめてメニューに戻る（PLAY OUT）　ヘルプ・Ver情報・成績：閉じる")},
+        // The dice board.
+        {tr("1〜6 1〜6 / A〜I"), tr("サイコロ：二つの目でその組へ（3、5で3と5へ）　A〜I：その枠へ（"
+                                    "線の上ではその枠を通る線へ）")},
         // The menu.
         {digits, open},
         {cap(Records), tr("メニュー：成績を見る")},
