@@ -36,6 +36,9 @@ GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
     }
     ui::centreWithFrame(this);
     ui::keepFocus(this, [this] { return nextControl(); });
+    // The line a screen reader hears the window through, there from the start: its moment of
+    // quiet after the window is shown counts from the showing, not from the first thing told.
+    ui::StatusLine::of(this);
     // The last result again, for a player who did not catch it before the table was cleared.
     auto *again = new QShortcut(QKeySequence(ui::keymap::Repeat), this);
     connect(again, &QShortcut::activated, this, [this] { tell(ui::Happening::Kind::Repeat); });
