@@ -46,6 +46,8 @@ GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
     connect(stakes, &QShortcut::activated, this, [this] { tellStakes(); });
     auto *leaveKey = new QShortcut(QKeySequence(ui::keymap::Leave), this);
     connect(leaveKey, &QShortcut::activated, this, [this] { leaveByKey(); });
+    auto *startKey = new QShortcut(QKeySequence(ui::keymap::Start), this);
+    connect(startKey, &QShortcut::activated, this, [this] { startByKey(); });
     // An arrow that finds no neighbour on a board says so, rather than nothing.
     ui::onEdge([](QWidget *from) {
         if (auto *window = qobject_cast<GameWindow *>(from->window()))
@@ -55,11 +57,13 @@ GameWindow::GameWindow(Context &context, const Form &form, QWidget *opener)
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::setFrameWidgets(QLabel *creditBox, QLabel *winBox, QAbstractButton *leaveButton)
+void GameWindow::setFrameWidgets(QLabel *creditBox, QLabel *winBox, QAbstractButton *leaveButton,
+                                 QAbstractButton *startButton)
 {
     creditBox_ = creditBox;
     winBox_ = winBox;
     leaveButton_ = leaveButton;
+    startButton_ = startButton;
     if (leaveButton) connect(leaveButton, &QAbstractButton::clicked, this, [this] { leave(); });
     showCredit();
 }
@@ -245,6 +249,16 @@ void GameWindow::leaveByKey()
     tell(ui::Happening::Kind::Notice,
          playing() ? tr("%1 once the play is over").arg(leaveButton_->text())
                    : tr("%1 once the stakes are played").arg(leaveButton_->text()));
+}
+
+void GameWindow::startByKey()
+{
+    if (startButton_ && startButton_->isEnabled() && startButton_->isVisible())
+        startButton_->click();
+    else if (startButton_)
+        tell(ui::Happening::Kind::Notice,
+             playing() ? tr("%1 once the play is over").arg(startButton_->text())
+                       : tr("%1 once a stake is made").arg(startButton_->text()));
 }
 
 bool GameWindow::focusNextPrevChild(bool next)

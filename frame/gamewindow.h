@@ -48,9 +48,11 @@ public:
     double displayRate() const;
 
 protected:
-    // The frame's roles, named by each game: its CREDIT box, WIN box (none in Premium), and
-    // leave button. The leave button is connected here.
-    void setFrameWidgets(QLabel *creditBox, QLabel *winBox, QAbstractButton *leaveButton);
+    // The frame's roles, named by each game: its CREDIT box, WIN box (none in Premium), leave
+    // button and start button (none in Premium). The leave button is connected here; the start
+    // button is pressed by the play key too, wherever the focus is.
+    void setFrameWidgets(QLabel *creditBox, QLabel *winBox, QAbstractButton *leaveButton,
+                         QAbstractButton *startButton = nullptr);
     // The CREDIT and WIN boxes with their red and blue headings, in the usual label style.
     QLabel *creditBox(const QString &heading, ui::Rect headingRect, const QString &box,
                       ui::Rect boxRect, double points = 12);
@@ -136,6 +138,7 @@ private:
     void stakeOnFocused(int count);
     void tellStakes();
     void leaveByKey();
+    void startByKey();
     // Adds the payout, counts the play in the records and tells the settlement.
     void settle(std::int64_t payout, bool purchase);
     // A heading in its colour over a bordered, right-aligned number box read by its heading.
@@ -149,6 +152,7 @@ private:
     QLabel *creditBox_ = nullptr;
     QLabel *winBox_ = nullptr;
     QAbstractButton *leaveButton_ = nullptr;
+    QAbstractButton *startButton_ = nullptr;
     // Stakes taken in the window, and the credits of the last: tells a control that staked.
     int stakesTaken_ = 0;
     int lastStake_ = 0;

@@ -503,6 +503,12 @@ private slots:
             << "Dice" << 100 << QStringList{"Command1(4)", "Command2(1)", "Command2(1)"} << ""
             << QList<int>{Qt::Key_S} << "stake 1 on field E; stake 2 on D+E+F. CREDIT 97" << 97
             << true;
+        QTest::newRow("P starts from a bet")
+            << "Slot" << 100 << QStringList{"Command2"} << "Command2" << QList<int>{Qt::Key_P} << ""
+            << 99 << true;
+        QTest::newRow("P before a stake")
+            << "Slot" << 100 << QStringList{} << "Command2" << QList<int>{Qt::Key_P}
+            << "START once a stake is made" << 100 << true;
         QTest::newRow("Escape leaves") << "Slot" << 100 << QStringList{} << ""
                                        << QList<int>{Qt::Key_Escape} << "" << 100 << false;
         QTest::newRow("Escape with stakes on the table")
@@ -541,7 +547,7 @@ private slots:
             QVERIFY(b.menu.isVisible());
             return;
         }
-        QVERIFY(!w->busy()); // no play started
+        QCOMPARE(w->busy(), QTest::currentDataTag() == QLatin1String("P starts from a bet"));
         QVERIFY(w->isVisible());
         const QString now = ui::StatusLine::of(w.get())->spoken();
         QCOMPARE(now == before ? QString() : now, spoken);

@@ -438,6 +438,7 @@ private slots:
         for (QKeyCombination k : {QKeyCombination(ui::keymap::Repeat),
                                   {ui::keymap::Stakes},
                                   {ui::keymap::Leave},
+                                  {ui::keymap::Start},
                                   {ui::keymap::Mute},
                                   ui::keymap::Records})
             QVERIFY2(caps.contains(QKeySequence(k).toString()),

@@ -329,6 +329,10 @@ If the arcade is not running, delete this file.</translation>
         <source>%1 once the stakes are played</source>
         <translation>%1 once the stakes are played</translation>
     </message>
+    <message>
+        <source>%1 once a stake is made</source>
+        <translation>%1 once a stake is made</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -580,6 +584,10 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
     <message>
         <source>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</source>
         <translation>Dice: two digits go to that outcome (3, 5 to 3 and 5); A to I to that field (on the lines, to a line through it)</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：STARTを押す（どこにいても）</source>
+        <translation>Game windows: press START, wherever the focus is</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,10 @@
         <source>%1 once the stakes are played</source>
         <translation>%1は賭けをプレイしてから</translation>
     </message>
+    <message>
+        <source>%1 once a stake is made</source>
+        <translation>%1は賭けてから</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -579,6 +583,10 @@
     <message>
         <source>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</source>
         <translation>サイコロ：二つの目でその組へ（3、5で3と5へ）&#x3000;A〜I：その枠へ（線の上ではその枠を通る線へ）</translation>
+    </message>
+    <message>
+        <source>ゲームの窓：STARTを押す（どこにいても）</source>
+        <translation>ゲームの窓：STARTを押す（どこにいても）</translation>
     </message>
 </context>
 <context>

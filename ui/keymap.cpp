@@ -35,6 +35,7 @@ std::vector<Entry> Keys::entries(const QStringList &menuGames)
         // The game windows.
         {digits, tr("ゲームの窓：選んだ賭けにその数だけ賭ける")},
         {cap(Stakes), tr("ゲームの窓：テーブルの賭けとクレジットを読み上げる")},
+        {cap(Start), tr("ゲームの窓：STARTを押す（どこにいても）")},
         {cap(Repeat), tr("ゲームの窓：最後の結果をもう一度読み上げる")},
         {cap(Leave),
          tr("ゲームの窓：やめてメニューに戻る（PLAY OUT）　ヘルプ・Ver情報・成績：閉じる")},

@@ -15,6 +15,7 @@ namespace ui::keymap {
 inline constexpr Qt::Key Repeat = Qt::Key_R;     // the last result again
 inline constexpr Qt::Key Stakes = Qt::Key_S;     // the stakes on the table and the balance
 inline constexpr Qt::Key Leave = Qt::Key_Escape; // the window's leave button (PLAY OUT)
+inline constexpr Qt::Key Start = Qt::Key_P;      // the window's START, wherever the focus is
 // 1 to 9 stake that many credits at once on the focused bet. On the menu, the digit of a game's
 // place opens it.
 inline constexpr int FirstDigit = Qt::Key_1;

@@ -149,7 +149,7 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
         banner->raise();
 
     Start_Up();
-    setFrameWidgets(credit, win, Command3);
+    setFrameWidgets(credit, win, Command3, Command1);
     setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]});
 }
 

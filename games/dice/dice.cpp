@@ -161,7 +161,7 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
     Picture9 = banners::lost(board, "Picture9", {3240, 2160, 2805, 630});
     Picture10 = banners::win(board, "Picture10", {3240, 2160, 2805, 630});
 
-    setFrameWidgets(credit, win, leave);
+    setFrameWidgets(credit, win, leave, Command3);
     // Ahead of the application's keyboard filter, which walks every board by its geometry.
     qApp->installEventFilter(this);
 }

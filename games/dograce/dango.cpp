@@ -136,7 +136,7 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
     QLabel *credit =
         creditBox("Label14", {5520, 2640, 975, 255}, "Label13", {6000, 2880, 975, 375});
     Command1 = button("Command1", {7080, 2760, 1095, 495}, "PLAY OUT");
-    setFrameWidgets(credit, win, Command1);
+    setFrameWidgets(credit, win, Command1, Command2);
     setNextControls({Command2, Command3[0]});
 
     // Below the client area, never shown: the sprites of the five types.

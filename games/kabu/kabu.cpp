@@ -112,7 +112,7 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     ui::onClick(againButton[2], [this] { Command3_Click(); });
     ui::onClick(againButton[3], [this] { Command4_Click(); });
 
-    setFrameWidgets(credit, win, Command5);
+    setFrameWidgets(credit, win, Command5, Command1);
     // While the dealer plays and the result shows, the focus rests on the table, which a screen
     // reader passes through without a word: what the dealer turns is heard at once.
     setNextControls(

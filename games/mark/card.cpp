@@ -81,7 +81,7 @@ Card::Card(Context &context, QWidget *opener) : GameWindow(context, form, opener
     QLabel *credit =
         creditBox("Label14", {3120, 2760, 975, 255}, "Label13", {4200, 2760, 975, 375});
     Command2 = button("Command2", {5400, 2640, 1095, 495}, "PLAY OUT");
-    setFrameWidgets(credit, win, Command2);
+    setFrameWidgets(credit, win, Command2, Command1);
     setNextControls({Command1, Command3});
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

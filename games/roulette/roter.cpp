@@ -97,7 +97,7 @@ Roter::Roter(Context &context, QWidget *opener) : GameWindow(context, form, open
         button("Command1", {4680, 1800, 1095, 735}, "START").font(12, ui::Bold).enabled(false);
     QLabel *win = winBox("Label9", {4800, 3720, 495, 255}, "Label8", {4920, 4080, 735, 375});
     QLabel *credit = creditBox("Label6", {4560, 4680, 975, 255}, "Label7", {4800, 5040, 855, 375});
-    setFrameWidgets(credit, win, Command6);
+    setFrameWidgets(credit, win, Command6, Command1);
     ui::onClick(Command1, [this] { Command1_Click(); });
     setNextControls(
         {Command1, stakeButtons_[0], stakeButtons_[1], stakeButtons_[2], stakeButtons_[3]});

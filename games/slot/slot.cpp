@@ -98,7 +98,7 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
     Command2 = button("Command2", {3240, 2280, 735, 375}, "BET").bet();
     QLabel *credit = creditBox("Label4", {2160, 3120, 975, 255}, "Label5", {3120, 3120, 855, 375});
     Command3 = button("Command3", {240, 3120, 1095, 495}, "PLAY OUT");
-    setFrameWidgets(credit, win, Command3);
+    setFrameWidgets(credit, win, Command3, Command1);
 
     ui::onClick(Command1, [this] { Command1_Click(); });
     ui::onClick(Command2, [this] { Command2_Click(); });

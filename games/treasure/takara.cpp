@@ -79,7 +79,7 @@ Takara::Takara(Context &context, QWidget *opener) : GameWindow(context, form, op
     Command4->installEventFilter(this);
     ui::onClick(Command5, [this] { Command5_Click(); });
     ui::onClick(Command6, [this] { Command6_Click(); });
-    setFrameWidgets(credit, win, Command3);
+    setFrameWidgets(credit, win, Command3, Command2);
     setNextControls({Command2, Command1});
     enter(State::Idle);
 }
