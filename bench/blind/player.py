@@ -97,6 +97,10 @@ class Bench:
         # The new keys the program lacks (all of them with --keys old) and those it answered.
         self.absent = {R.DIGITS, R.DICE_KEYS, R.MENU_DIGIT} if args.keys == "old" else set()
         self.present = set()
+        # P answers with a play's own time, longer than a feature's wait: the tree tells.
+        keymap = os.path.join(os.environ.get("ARCADE_TRANSLATIONS", ""), "..", "ui", "keymap.h")
+        has_play_key = os.path.exists(keymap) and "Start = Qt::Key_P" in open(keymap).read()
+        (self.present if has_play_key and args.keys != "old" else self.absent).add(R.PLAY_KEY)
         self.durations = model.Durations(kr.LANGUAGE or "ja", args.cache)
         # What Orca spoke of the last focus: the lines of one moment (a board's name before its
         # control, a control's description after it).

@@ -25,6 +25,7 @@ from dataclasses import dataclass
 DIGITS = "digits"  # 1 to 9 stake that many credits on the focused bet
 DICE_KEYS = "dice-keys"  # Dice: "3" then "5" on the outcome board reach 3 and 5, "E" field E
 MENU_DIGIT = "menu-digit"  # on the menu, a digit opens the game at that place
+PLAY_KEY = "play-key"  # P presses START wherever the focus is (known from the tree's ui/keymap.h)
 
 
 @dataclass(frozen=True)
@@ -245,6 +246,25 @@ GAMES = [
                             Focus(CHEST_1), Key("space", SETTLED, acts="chest 1")]),
          ]),
 ]
+
+
+def with_play_key(route):
+    """The route with each walk to START and its press made one press of P, where it has one."""
+    steps, changed = [], False
+    for step in route.steps:
+        if (isinstance(step, Key) and step.key == "space" and step.acts == "START" and steps
+                and isinstance(steps[-1], Focus) and steps[-1].target == START):
+            steps[-1] = Key("p", step.hear, acts="START", needs=PLAY_KEY, timeout=step.timeout)
+            changed = True
+        else:
+            steps.append(step)
+    return Route(route.label + "+P", steps) if changed else None
+
+
+for _game in GAMES:
+    _faster = with_play_key(_game.routes[0])
+    if _faster:
+        _game.routes.insert(0, _faster)
 
 # The menu's buttons in their focus order (Tab goes down the list, Shift+Tab up, round the
 # end), and the digit that opens each game (its place in that order).
