@@ -414,6 +414,8 @@ def main():
     held_space_stakes_once()
     first_return_on_the_menu_acts()
     if keystrokes_only:
+        for f in failures:
+            print("FAIL:", f)
         return 1 if failures else 0
     play(Player())
     for f in failures:
