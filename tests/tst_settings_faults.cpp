@@ -103,6 +103,15 @@ QString usableStrace(QString *why)
     return strace;
 }
 
+// The environment of a child run under strace: LeakSanitizer cannot look for leaks in a process
+// that is being traced.
+QProcessEnvironment tracedEnvironment()
+{
+    QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
+    traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    return traced;
+}
+
 struct Run
 {
     bool injected = false; // a call was hit
@@ -122,9 +131,7 @@ private slots:
         QString why;
         const QString strace = usableStrace(&why);
         if (strace.isEmpty()) QSKIP(qPrintable(why));
-        // LeakSanitizer cannot look for leaks in a process that is being traced.
-        QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
-        traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        const QProcessEnvironment traced = tracedEnvironment();
         QTemporaryDir dir;
         const QString ini = dir.filePath(Game_C::FileName);
         const QString records = Records::pathBeside(ini);
@@ -255,8 +262,7 @@ private slots:
         QString why;
         const QString strace = usableStrace(&why);
         if (strace.isEmpty()) QSKIP(qPrintable(why));
-        QProcessEnvironment traced = QProcessEnvironment::systemEnvironment();
-        traced.insert("ASAN_OPTIONS", traced.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        const QProcessEnvironment traced = tracedEnvironment();
         QTemporaryDir dir;
         const QString folder = QFileInfo(dir.path()).canonicalFilePath();
         {
