@@ -11,11 +11,14 @@
 #include "ui/keys.h"
 #include "ui/widgets.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -32,6 +35,27 @@ void key(QWidget *w, Qt::Key k, bool repeat = false, QEvent::Type type = QEvent:
         e.setTimestamp(time);
         QApplication::sendEvent(to, &e);
     }
+}
+
+// A key event as the X server sends it, read by the application: a press or release of the key
+// with this code at this time.
+void fromServer(quint8 code, bool press, quint32 time)
+{
+    xcb_key_press_event_t e{};
+    e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+    e.detail = code;
+    e.time = time;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+}
+
+// A key event as a screen reader's bridge hands it on, after the server's events: a copy sent to
+// the window, with the key code but neither time nor repeat flag.
+void bridged(QWidget *w, Qt::Key k, quint8 code, QEvent::Type type)
+{
+    const QString text = k == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent e(type, k, Qt::NoModifier, code, 0, 0, text);
+    QCoreApplication::sendEvent(w->window()->windowHandle(), &e);
 }
 
 // Every widget of the window that a screen reader sees as a control: its interface, its name.
@@ -361,16 +385,18 @@ private slots:
     }
 
     // A held key acts once, however its repeat comes: flagged (Wayland; X when Qt sees a pair
-    // whole), as bare presses, or as X sends it, a release and a press with one timestamp
-    // neither flagged; on a button (Space or Return) as on a clickable picture. A key let go and
-    // pressed again acts again, also within the same few milliseconds.
+    // whole), as bare presses, as X sends it, a release and a press with one timestamp neither
+    // flagged, or through a screen reader's bridge, copies without time or flag that come after
+    // the server's events (a release late, when the key is already down again); on a button
+    // (Space or Return) as on a clickable picture. A key let go and pressed again acts again,
+    // also within the same few milliseconds.
     void heldKeyActsOnce_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("k");
         QTest::addColumn<QString>("repeat");
-        for (const char *repeat : {"flagged", "bare presses", "X pairs"}) {
+        for (const char *repeat : {"flagged", "bare presses", "X pairs", "bridged"}) {
             QTest::addRow("Space on BET, %s", repeat) << "Slot"
                                                       << "Command2" << int(Qt::Key_Space) << repeat;
             QTest::addRow("Return on BET, %s", repeat)
@@ -392,6 +418,28 @@ private slots:
         std::unique_ptr<GameWindow> w(findGame(form)->make(b.context, &b.menu));
         w->show();
         widget(w.get(), target)->setFocus();
+        if (repeat == "bridged") {
+            const quint8 code = k == Qt::Key_Space ? 65 : 36;
+            quint32 time = 1000;
+            fromServer(code, true, time);
+            for (int i = 0; i < 10; ++i) {
+                time += 33;
+                fromServer(code, false, time);
+                fromServer(code, true, time);
+            }
+            fromServer(code, false, ++time);
+            fromServer(code, true, ++time); // pressed again at once
+            fromServer(code, false, ++time);
+            for (int i = 0; i < 11; ++i) {
+                bridged(w.get(), Qt::Key(k), code, QEvent::KeyPress);
+                bridged(w.get(), Qt::Key(k), code, QEvent::KeyRelease);
+            }
+            QCOMPARE(b.game.Credit, 99);
+            bridged(w.get(), Qt::Key(k), code, QEvent::KeyPress);
+            bridged(w.get(), Qt::Key(k), code, QEvent::KeyRelease);
+            QCOMPARE(b.game.Credit, 98);
+            return;
+        }
         quint64 time = 1000;
         key(w.get(), Qt::Key(k), false, QEvent::KeyPress, time);
         for (int i = 0; i < 10; ++i) {

@@ -3,7 +3,9 @@
 
 #include "widgets.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
@@ -14,8 +16,9 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace ui {
 
@@ -85,26 +88,78 @@ QWidget *nearestInArray(QWidget *from, int key)
     return best;
 }
 
-// Whether the X server has the key with this code down at this moment; false where the
-// application is not on an X server. X repeats a held key as a release and a press, and through
-// them the key stays down.
-bool downAtTheServer(quint32 keycode)
+// How the X server sent each key press: pressed anew, or the key repeat of a key held down. X
+// repeats a held key as a release and a press with one timestamp, which Qt flags only when it
+// sees both halves together. A screen reader's bridge hands the application its key events
+// late, as copies without their time, when whether the key is still down tells nothing: the
+// judgment is made here, as the server's events come, and kept for the key events that follow.
+// (Whether a key is down is not kept: a release made while another client had the focus, as
+// when the press itself hid the window, never comes.)
+class ServerPresses
 {
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || keycode == 0 || keycode > 255) return false;
-    xcb_connection_t *c = x11->connection();
-    xcb_query_keymap_reply_t *keys = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
-    if (!keys) return false;
-    const bool down = keys->keys[keycode / 8] & (1u << (keycode % 8));
-    std::free(keys);
-    return down;
-}
+public:
+    // An event read from the X server (a press or release is taken note of; nothing else).
+    void seen(const void *message)
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const auto type = event->response_type & ~0x80;
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return;
+        const auto *key = static_cast<const xcb_key_press_event_t *>(message);
+        quint32 &releasedAt = releasedAt_[key->detail];
+        if (type == XCB_KEY_RELEASE) {
+            releasedAt = key->time;
+            return;
+        }
+        const bool repeat = key->time != 0 && releasedAt == key->time;
+        if (presses_.size() == Kept) presses_.removeFirst();
+        presses_.append({key->detail, key->time, repeat, clock_.elapsed()});
+    }
 
-class KeyFilter : public QObject
+    // Whether the press of this key code at this time (0: a copy, none told) was the key
+    // repeat, where the server's press is known. Presses before it that no key event came for
+    // (taken by a shortcut or by the screen reader) are forgotten with it.
+    std::optional<bool> repeat(quint32 code, quint64 time)
+    {
+        while (!presses_.isEmpty() && clock_.elapsed() - presses_.first().at > KeptFor)
+            presses_.removeFirst();
+        for (qsizetype i = 0; i < presses_.size(); ++i) {
+            const Press p = presses_[i];
+            if (p.code != code || (time != 0 && p.time != time)) continue;
+            presses_.remove(0, i + 1);
+            return p.repeat;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr qsizetype Kept = 256;
+    static constexpr qint64 KeptFor = 5000; // ms, well past a busy bridge's delay
+    struct Press
+    {
+        quint32 code;
+        quint32 time;
+        bool repeat;
+        qint64 at;
+    };
+    std::array<quint32, 256> releasedAt_{}; // the time each key code was last let go
+    QList<Press> presses_;
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+};
+
+class KeyFilter : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t") server_.seen(message);
+        return false;
+    }
 
     // The key events of a window that goes or loses the focus may reach no window at all (a
     // window hidden by the press itself, or one that another window's modality blocks): what
@@ -115,6 +170,7 @@ public:
     {
         switch (e->type()) {
         case QEvent::KeyPress:
+            if (o->isWindowType() && flagRepeat(o, static_cast<QKeyEvent *>(e))) return true;
             return keyPress(o, static_cast<QKeyEvent *>(e));
         case QEvent::KeyRelease:
             return keyRelease(o, static_cast<QKeyEvent *>(e));
@@ -198,15 +254,10 @@ private:
 
     bool keyRelease(QObject *o, QKeyEvent *key)
     {
-        // Let go wherever the focus went meanwhile; or not let go at all, the first half of X's
-        // repeat, which a screen reader's bridge passes on without its time or its flag.
+        // Let go wherever the focus went meanwhile.
         if (!key->isAutoRepeat()) {
-            if (downAtTheServer(key->nativeScanCode())) {
-                held_.insert(key->key());
-            } else {
-                held_.remove(key->key());
-                released_.insert(key->key(), key->timestamp());
-            }
+            held_.remove(key->key());
+            released_.insert(key->key(), key->timestamp());
         }
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->window()->focusWidget() != w) return false;
@@ -220,12 +271,11 @@ private:
         return qobject_cast<QAbstractButton *>(w) != nullptr;
     }
 
-    // A press is the key repeat when it comes flagged (Wayland, and X when Qt saw the pair
-    // whole), while the key was never seen let go (repeats sent as presses alone, and X's pairs:
-    // their release leaves the key down at the server), or with the very timestamp of the key's
-    // last release: X repeats a held key as a release and a press made at the same moment, which
-    // Qt flags only when both have arrived together. Events without a time (0) are never taken
-    // for a pair.
+    // A press is the key repeat when it comes flagged (Wayland; X's presses as the server sent
+    // them, see flagRepeat), while the key was never seen let go (repeats sent as presses
+    // alone), or with the very timestamp of the key's last release (X's release and press made
+    // at the same moment, for events that never came from the server). Events without a time
+    // (0) are never taken for a pair.
     bool isRepeat(const QKeyEvent *key) const
     {
         if (key->isAutoRepeat() || held_.contains(key->key())) return true;
@@ -233,6 +283,27 @@ private:
         return key->timestamp() != 0 && released != released_.cend() &&
                *released == key->timestamp();
     }
+
+    // A press from the X server reaches its window first. Where the server sent it as the key
+    // repeat and it comes unflagged, a flagged copy goes on in its place, for every handler
+    // after this one to see.
+    bool flagRepeat(QObject *window, QKeyEvent *key)
+    {
+        if (flagging_ || key->nativeScanCode() == 0) return false;
+        const std::optional<bool> repeat = server_.repeat(key->nativeScanCode(), key->timestamp());
+        if (!repeat.value_or(false) || key->isAutoRepeat()) return false;
+        QKeyEvent flagged(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                          key->nativeVirtualKey(), key->nativeModifiers(), key->text(), true,
+                          key->count(), key->device());
+        flagged.setTimestamp(key->timestamp());
+        flagging_ = true;
+        QCoreApplication::sendEvent(window, &flagged);
+        flagging_ = false;
+        return true;
+    }
+
+    ServerPresses server_;
+    bool flagging_ = false;
     QSet<int> held_;
     QHash<int, quint64> released_; // the time each key was last let go
 };
@@ -262,6 +333,7 @@ void installKeyboard()
     if (filter || !app) return;
     filter = new KeyFilter(app);
     app->installEventFilter(filter);
+    app->installNativeEventFilter(filter);
     if (auto *gui = qobject_cast<QGuiApplication *>(app))
         QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter,
                          [f = filter.data()] { f->forgetHeld(); });
