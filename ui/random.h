@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <random>
 
@@ -23,6 +24,18 @@ public:
     SystemRandom();
     double rnd() override;
     void reseed() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// One fixed seed, whose draws repeat exactly: re-seeding from the clock is ignored.
+class SeededRandom final : public Random
+{
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    double rnd() override { return double(engine_() >> 11) * 0x1.0p-53; }
+    void reseed() override {}
 
 private:
     std::mt19937_64 engine_;

@@ -18,26 +18,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::uint64_t DefaultSeed = 20240601;
-
-// The games' random source with one fixed seed. The games re-seed from the clock at fixed
-// moments; here that is ignored, so the whole run follows the one seed and repeats exactly.
-class SeededRandom final : public ui::Random
-{
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double rnd() override { return double(engine_() >> 11) * 0x1.0p-53; }
-    void reseed() override {}
-
-private:
-    std::mt19937_64 engine_;
-};
 
 } // namespace
 
@@ -58,7 +44,9 @@ int main(int argc, char *argv[])
     for (const GameEntry &g : gameTable())
         if (g.odds) games.push_back(*g.odds);
     std::sort(games.begin(), games.end(), [](auto &a, auto &b) { return a.order < b.order; });
-    SeededRandom random(seed);
+    // The games re-seed from the clock at fixed moments; here that is ignored, so the whole
+    // run follows the one seed and repeats exactly.
+    ui::SeededRandom random(seed);
     std::vector<odds::Row> rows;
     for (const GameEntry::Odds &g : games)
         g.measure(rows, random, plays);
