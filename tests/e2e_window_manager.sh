@@ -7,8 +7,8 @@
 # Tab in the order of the buttons' numbers, opens Help; the eight fixed game windows can be neither
 # resized nor maximised and ask for no minimise, while Mark can be all three; every game is left
 # by a click on the window manager's close button, the slot machine in the middle of a spin, whose
-# payout must be saved. Then the frame test's placement case (its program is the second argument)
-# runs under openbox, whose frames differ between fixed and sizable windows.
+# payout must be saved. Then the frame test's placement cases (its program is the second argument)
+# run under openbox, whose frames differ between fixed and sizable windows.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11.sh"
@@ -147,6 +147,8 @@ press_exit "$menu" || die "終了 did not end the program"
 if [ -n "$frame_test" ]; then
   check "windows are placed with the frame of their kind under openbox" \
     env QT_QPA_PLATFORM=xcb "$frame_test" placedWithTheFrameOfItsKind
+  check "a window that changes its size is centred again under openbox, unless moved" \
+    env QT_QPA_PLATFORM=xcb "$frame_test" centredAgainWhenItsSizeChanges
 fi
 
 # Under metacity, whose title bar is thick (37 px): the menu and About centred with their frame,

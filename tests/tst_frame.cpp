@@ -401,6 +401,39 @@ private slots:
             QCOMPARE(placed, centre(w, frame(w)));
         }
     }
+
+    // A window whose content changes its size once shown (a message box laying out its text) is
+    // centred for its new size, whether the change comes before its frame or after; once moved
+    // away from where it was put, it stays where it was moved. Under a window manager only (the
+    // window-manager run).
+    void centredAgainWhenItsSizeChanges()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server with a window manager");
+        const auto centred = [](const QWidget &w) {
+            const QRect area = w.screen()->geometry(), outer = w.frameGeometry();
+            const QPoint d = 2 * outer.topLeft() -
+                             QPoint(area.width() - outer.width(), area.height() - outer.height());
+            return outer.size() != w.size() && std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+        };
+        for (const bool beforeTheFrame : {true, false}) {
+            QWidget w;
+            w.setFixedSize(400, 300);
+            ui::centreWithFrame(&w);
+            w.show();
+            if (!beforeTheFrame) QVERIFY(QTest::qWaitFor([&] { return centred(w); }, 10000));
+            w.setFixedSize(400, 360);
+            QVERIFY2(QTest::qWaitFor([&] { return w.height() == 360 && centred(w); }, 10000),
+                     beforeTheFrame ? "grown before its frame came" : "grown once framed");
+            const QPoint moved(20, 30);
+            w.windowHandle()->setFramePosition(moved);
+            QVERIFY(QTest::qWaitFor([&] { return w.frameGeometry().topLeft() == moved; }, 10000));
+            w.setFixedSize(400, 300);
+            QVERIFY(QTest::qWaitFor([&] { return w.height() == 300; }, 10000));
+            QTest::qWait(300);
+            QCOMPARE(w.frameGeometry().topLeft(), moved);
+        }
+    }
 };
 
 ARCADE_TEST_MAIN(Frame)

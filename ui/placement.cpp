@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -337,13 +338,16 @@ private:
     std::optional<QPoint> asked_;
 };
 
-void place(QWidget *w, const QMargins &frame, const std::function<void(QMargins)> &fit)
+// Centres w with the frame given; returns where the frame's corner was asked to go, none where
+// the window is left as it is.
+std::optional<QPoint> place(QWidget *w, const QMargins &frame,
+                            const std::function<void(QMargins)> &fit)
 {
     if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
+        return {};
     if (fit) fit(frame);
     const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return {};
     const QSize outer = w->size().grownBy(frame);
     const QRect area = screen->geometry();
     const QPoint topLeft(area.x() + (area.width() - outer.width()) / 2,
@@ -356,11 +360,14 @@ void place(QWidget *w, const QMargins &frame, const std::function<void(QMargins)
         window->setFramePosition(topLeft);
     else
         w->move(topLeft);
+    return topLeft;
 }
 
 // Centres the window again when it is shown, at its final size, and once more when its own frame
-// turns out to differ from the one it was placed with; then it stays out of the way: a window the
-// player moves later is not moved back.
+// turns out to differ from the one it was placed with. A window whose content changes its size
+// (a message box laying out its text once shown) is centred again for its new size, whether the
+// size or the frame comes first, until the window has been seen where it was put and moved away
+// from there: a window the player moves is not moved back.
 class FrameWatch : public QObject
 {
 public:
@@ -383,10 +390,25 @@ public:
             shown_ = shown_ || e->type() == QEvent::Show;
             return false;
         }
-        seenFrames[sizable(w)] = frame;
-        w->removeEventFilter(this); // first: placing sends events of its own
-        if (frame != used_) place(w, frame, fit_);
-        deleteLater();
+        if (!framed_) {
+            framed_ = true;
+            seenFrames[sizable(w)] = frame;
+            used_ = frame;
+            target_ = place(w, frame, fit_);
+            placedSize_ = w->size();
+            return false;
+        }
+        const QPoint at = w->frameGeometry().topLeft();
+        if (e->type() == QEvent::Resize && w->size() != placedSize_) {
+            placedSize_ = w->size();
+            target_ = place(w, frame, {}), arrived_ = false;
+        } else if (e->type() == QEvent::Move && target_ && at == *target_) {
+            arrived_ = true;
+        } else if (e->type() == QEvent::Move && arrived_) {
+            // Moved away from where it was put: the player's place from now on.
+            w->removeEventFilter(this);
+            deleteLater();
+        }
         return false;
     }
 
@@ -394,6 +416,10 @@ private:
     QMargins used_;
     std::function<void(QMargins)> fit_;
     bool shown_ = false;
+    bool framed_ = false;
+    bool arrived_ = false;         // seen framed where it was put
+    std::optional<QPoint> target_; // where its frame was put last
+    QSize placedSize_;
 };
 
 } // namespace
