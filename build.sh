@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Debian packages, by name.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-wayland qt6-tools-dev
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libpulse-dev pkgconf qt6-wayland qt6-tools-dev
   qt6-l10n-tools qt6-translations-l10n libxcb1-dev fonts-ipafont-gothic fonts-dejavu-core fonts-dejavu-extra)
 package_packages=(build-essential debhelper dpkg-dev lintian)
 test_packages=(xvfb xauth xdotool x11-utils openbox clang libclang-rt-14-dev desktop-file-utils appstream

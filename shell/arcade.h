@@ -36,7 +36,7 @@ public:
     // The pixmap cache's size in KiB while the arcade runs.
     static constexpr int PixmapCacheKb = 512;
 
-    // What is heard goes to `speaker` (the program's is Qt Multimedia's, a test's a fake).
+    // What is heard goes to `speaker` (the program's is the sound server's, a test's a fake).
     Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker);
     ~Arcade();
 

@@ -266,7 +266,7 @@ private slots:
                 sink->append(QLatin1String(c.category) + ": " + m);
             });
         {
-            ui::QtSpeaker speaker;
+            ui::PulseSpeaker speaker;
             for (int i = 0; i < ui::SoundCount; ++i)
                 speaker.play(Sound(i));
             QTest::qWait(200);

@@ -51,7 +51,7 @@ constexpr const char *fileName(Sound sound)
 // the settlement of a purchase.
 std::optional<Sound> soundOf(const Happening &happening);
 
-// Plays sounds: the arcade's speaker is Qt Multimedia's (ui/speaker.h, loaded by
+// Plays sounds: the arcade's speaker is the sound server's (ui/speaker.h, loaded by
 // ui/soundmodule.h), a test's records them.
 class Speaker
 {

@@ -4,19 +4,14 @@
 #include "mixer.h"
 #include "wave.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTimer>
+
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <ctime>
-#include <memory>
-#include <mutex>
 #include <vector>
 
 namespace ui {
@@ -25,21 +20,25 @@ namespace {
 
 // The rate the sounds are made at (tools/make-sounds.py).
 constexpr int Rate = 22050;
-// 80 ms of sound in the stream: room for the feeding timer to come late on a busy machine.
-constexpr int BufferSamples = Rate * 80 / 1000;
-// How often the stream is topped up while it runs.
-constexpr int FeedMs = 20;
-// Every sound is heard this long after it was asked for: it is placed in the stream where the
-// stream will be then, past whatever is already written (at most a buffer).
-constexpr int LeadSamples = BufferSamples + Rate * FeedMs / 1000;
-// The server's reading may seem to run this far past what was written before the stream is taken
-// to have run dry: beyond the wobble of its requests, less than the ear takes for late.
-constexpr qint64 SlipSamples = Rate * 20 / 1000;
-// How many of the last feeds tell how far the server's reading trails the clock.
-constexpr int LagFeeds = 8;
+// What the stream keeps written ahead of the server's reading at first, and how far that grows
+// after each time the stream ran dry, up to a limit; a minute without running dry takes a step
+// back. The less it keeps, the sooner a sound is heard.
+constexpr int BufferMs = 50, BufferStepMs = 10, MostBufferMs = 150;
+constexpr qint64 SteadyMs = 60000;
+// The lead is the time from asking for a sound to hearing it: what the stream holds before the
+// server plays it, and a little more, so that every sound is heard after the same time whatever
+// moment of the stream's feeding it was asked at. It follows the stream's latency up at once and
+// down slowly, never below the floor.
+constexpr double LeadMarginMs = 5, LeadFloorMs = 30, LeadDownPerFeedMs = 0.05;
+// A sound that could only be heard this much later than its lead is dropped: out of step with
+// what it belongs to (asked while the server was away).
+constexpr double LateMs = 250;
+// After the server could not be reached, it is looked for again at the first sound asked after
+// this long.
+constexpr qint64 RetryMs = 250;
 // The stream stops after this long of silence: it runs through a session of play (a stream
 // started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
-constexpr int IdleSamples = Rate * 10;
+constexpr qint64 IdleSamples = Rate * 10;
 
 qint64 monotonicMs()
 {
@@ -48,213 +47,282 @@ qint64 monotonicMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// What the audio system says as it looks for a sound server and a device: on a machine without
-// sound, warnings that are nothing to the player.
-void unheard(QtMsgType, const QMessageLogContext &, const QString &) {}
+double monotonicMsExact()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+std::uint32_t bytesOfMs(int ms)
+{
+    return std::uint32_t(Rate * ms / 1000 * 2);
+}
 
 } // namespace
 
-// The stream and its mixer, living in the speaker's thread.
-class QtSpeaker::Engine : public QObject
+// The connection to the sound server and its stream. Everything in it runs with the server's
+// thread locked: the server's callbacks come in that thread, play() locks it.
+class PulseSpeaker::Stream
 {
 public:
+    ~Stream()
+    {
+        if (!loop_) return;
+        pa_threaded_mainloop_lock(loop_);
+        closeStream();
+        closeContext();
+        pa_threaded_mainloop_unlock(loop_);
+        pa_threaded_mainloop_stop(loop_);
+        pa_threaded_mainloop_free(loop_);
+    }
+
+    // Reads the sounds and starts looking for the server; once only.
     void prepare()
     {
         if (prepared_) return;
         prepared_ = true;
-        QAudioFormat format;
-        format.setSampleRate(Rate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        // A machine without sound stays silent: nothing is played, and nothing is said about it.
-        const QtMessageHandler passOn = qInstallMessageHandler(unheard);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        const bool heard = !device.isNull() && device.isFormatSupported(format);
-        qInstallMessageHandler(passOn);
-        if (!heard) return;
         for (int i = 0; i < SoundCount; ++i) {
             QFile f(
                 QStringLiteral(":/assets/sounds/%1.wav").arg(QLatin1String(fileName(Sound(i)))));
             if (f.open(QIODevice::ReadOnly)) waves_[i] = readWave(f.readAll());
         }
-        sink_ = new QAudioSink(device, format, this);
-        sink_->setBufferSize(BufferSamples * 2);
-        feeder_ = new QTimer(this);
-        feeder_->setInterval(FeedMs);
-        feeder_->setTimerType(Qt::CoarseTimer);
-        connect(feeder_, &QTimer::timeout, this, [this] { feed(); });
-    }
-
-    // Plays a sound asked for at `askedMs` (monotonic); called from any thread. While the stream
-    // runs the sound waits for the next feed, which places it by the asking time: a spin's ticks
-    // do not wake this thread one by one.
-    void ask(Sound sound, qint64 askedMs)
-    {
-        if (silent_) return;
-        {
-            const std::lock_guard hold(asking_);
-            asked_.push_back({sound, askedMs});
-            if (awake_) return;
-            awake_ = true;
+        loop_ = pa_threaded_mainloop_new();
+        if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
+            if (loop_) pa_threaded_mainloop_free(loop_);
+            loop_ = nullptr;
+            return;
         }
-        QMetaObject::invokeMethod(this, [this] { wake(); });
+        pa_threaded_mainloop_lock(loop_);
+        connect(monotonicMs());
+        pa_threaded_mainloop_unlock(loop_);
     }
 
-    void stop()
+    void ask(Sound sound, double askedMs)
     {
-        if (!sink_) return;
-        feeder_->stop();
-        sink_->stop();
-        out_ = nullptr;
+        prepare();
+        if (!loop_ || waves_[int(sound)].samples.empty()) return;
+        pa_threaded_mainloop_lock(loop_);
+        asked_.push_back({sound, askedMs});
+        if (!context_) {
+            // The server was away: looked for again, at most every RetryMs.
+            const qint64 now = monotonicMs();
+            if (now - triedMs_ >= RetryMs) connect(now);
+        } else if (pa_context_get_state(context_) == PA_CONTEXT_READY && !stream_) {
+            openStream();
+        }
+        pa_threaded_mainloop_unlock(loop_);
     }
 
 private:
     struct Asked
     {
         Sound sound;
-        qint64 ms;
+        double ms;
     };
 
-    // Starts the stream for the sounds asked while it was stopped (it is: the feed that stops it
-    // lets the next asking wake this thread only then).
-    void wake()
+    void connect(qint64 now)
     {
-        prepare();
-        silent_ = !sink_;
-        out_ = sink_ ? sink_->start() : nullptr;
-        if (!out_) {
-            // No sound here, or the stream did not start: the sounds asked are dropped, and the
-            // next asking tries again.
-            const std::lock_guard hold(asking_);
-            asked_.clear();
-            awake_ = false;
-            return;
-        }
-        startedMs_ = monotonicMs();
-        written_ = 0;
-        lagFeeds_ = 0;
-        feeder_->start();
-        feed();
+        triedMs_ = now;
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "ZelkGame");
+        if (!context_) return;
+        pa_context_set_state_callback(context_, &Stream::contextChanged, this);
+        // No server is started for the arcade: one that is not running is not there.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) lost();
     }
 
-    // Places the sounds asked since the last feed where the stream will be a lead after each was
-    // asked, beyond what is written now.
-    void take()
+    static void contextChanged(pa_context *c, void *self)
     {
+        auto *s = static_cast<Stream *>(self);
+        switch (pa_context_get_state(c)) {
+        case PA_CONTEXT_READY:
+            if (!s->asked_.empty() && !s->stream_) s->openStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            s->later(&Stream::lost);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The server is gone, or never answered: the stream and the connection go, with the sounds
+    // waiting for them; the next sound asked looks for the server again.
+    void lost()
+    {
+        closeStream();
+        closeContext();
+        asked_.clear();
+    }
+
+    void openStream()
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+        pa_proplist *properties = pa_proplist_new();
+        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        stream_ = pa_stream_new_with_proplist(context_, "sounds", &spec, nullptr, properties);
+        pa_proplist_free(properties);
+        if (!stream_) return;
+        pa_stream_set_write_callback(stream_, &Stream::wanted, this);
+        pa_stream_set_underflow_callback(stream_, &Stream::ranDry, this);
+        pa_stream_set_state_callback(stream_, &Stream::streamChanged, this);
+        bufferMs_ = BufferMs;
+        steadySince_ = monotonicMs();
+        mixer_ = Mixer{IdleSamples};
+        const pa_buffer_attr attr = bufferAttr();
+        const auto flags = pa_stream_flags_t(
+            PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY);
+        if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0)
+            closeStream();
+    }
+
+    pa_buffer_attr bufferAttr() const
+    {
+        pa_buffer_attr attr;
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = bytesOfMs(bufferMs_);
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = bytesOfMs(10);
+        attr.fragsize = std::uint32_t(-1);
+        return attr;
+    }
+
+    static void streamChanged(pa_stream *stream, void *self)
+    {
+        auto *s = static_cast<Stream *>(self);
+        if (pa_stream_get_state(stream) == PA_STREAM_FAILED) s->later(&Stream::closeStream);
+    }
+
+    void closeStream()
+    {
+        if (!stream_) return;
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+
+    void closeContext()
+    {
+        if (!context_) return;
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+
+    // Runs `step` once the server's thread is out of the callback it is in: a stream or a
+    // connection is not taken apart from inside its own callback.
+    void later(void (Stream::*step)())
+    {
+        struct Later
         {
-            const std::lock_guard hold(asking_);
-            taken_.swap(asked_);
-        }
-        for (const Asked &a : taken_) {
-            const Wave &wave = waves_[int(a.sound)];
-            if (wave.samples.empty()) continue;
-            const qint64 asked = clock(a.ms);
-            mixer_.add(wave, std::max<qint64>(0, asked + LeadSamples - written_));
-        }
-        taken_.clear();
+            Stream *self;
+            void (Stream::*step)();
+        };
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
+        api->defer_new(
+            api,
+            [](pa_mainloop_api *a, pa_defer_event *e, void *data) {
+                auto *l = static_cast<Later *>(data);
+                a->defer_free(e);
+                (l->self->*l->step)();
+                delete l;
+            },
+            new Later{this, step});
     }
 
-    // Tops the stream up with what sounds now; after ten seconds of silence stops it.
-    void feed()
+    // The stream ran dry: this machine could not feed it in time. It keeps more written ahead.
+    static void ranDry(pa_stream *stream, void *self)
     {
-        if (!out_) return;
-        keepInStep();
-        take();
-        if (mixer_.idle()) {
-            {
-                const std::lock_guard hold(asking_);
-                if (!asked_.empty()) return; // taken at the next feed
-                awake_ = false;
-            }
-            stop();
-            return;
-        }
-        const qint64 count = sink_->bytesFree() / 2;
-        if (count <= 0) return;
-        // What the server has read is all that was written but the part still waiting in a full
-        // buffer less what it asks for now.
-        const qint64 read = written_ + count - sink_->bufferSize() / 2;
-        lags_[lagFeeds_++ % LagFeeds] = clock(monotonicMs()) - read;
-        buffer_.resize(count);
-        mixer_.mix(buffer_.data(), count);
-        written_ += out_->write(reinterpret_cast<const char *>(buffer_.data()), count * 2) / 2;
+        auto *s = static_cast<Stream *>(self);
+        s->steadySince_ = monotonicMs();
+        if (s->bufferMs_ >= MostBufferMs) return;
+        s->bufferMs_ = std::min(MostBufferMs, s->bufferMs_ + BufferStepMs);
+        s->setBuffer(stream);
     }
 
-    // Samples of the stream the clock has run since it started.
-    qint64 clock(qint64 nowMs) const { return (nowMs - startedMs_) * Rate / 1000; }
-
-    // The sounds are placed by the clock, as if the stream ran on without a break: the server
-    // reads it a steady lag behind the clock. But it cannot read more than was written into it:
-    // when its reading would be past that, this thread was kept from feeding it (a stopped or
-    // very busy program), the stream ran dry, and the server takes it up again with what is
-    // written next. The clock is moved on to where that puts the reading, the same lag behind
-    // it, so that the sounds from here are heard their lead after being asked again, not late
-    // for the rest of the session. The lags measured before stay true: the reading is put back
-    // the same lag behind.
-    void keepInStep()
+    void setBuffer(pa_stream *stream)
     {
-        const qint64 now = monotonicMs();
-        const qint64 lag =
-            lagFeeds_ == 0
-                ? 0
-                : *std::min_element(lags_.begin(), lags_.begin() + std::min(lagFeeds_, LagFeeds));
-        if (clock(now) - lag - written_ > SlipSamples)
-            startedMs_ = now - (written_ + lag) * 1000 / Rate;
+        const pa_buffer_attr attr = bufferAttr();
+        if (pa_operation *o = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
+            pa_operation_unref(o);
     }
 
-    // The sounds asked and not yet placed, from any thread; whether a wake is on its way or the
-    // stream runs (when not, an asking wakes this thread).
-    std::mutex asking_;
-    std::vector<Asked> asked_;
-    bool awake_ = false;
-    std::atomic<bool> silent_ = false; // no sound here: asking is nothing
-    std::vector<Asked> taken_;
+    // The server wants `bytes` more of the stream: the sounds asked since are placed where they
+    // are heard their lead after being asked, by when the server says what is written now will
+    // be played, and the stretch is mixed.
+    static void wanted(pa_stream *stream, size_t bytes, void *self)
+    {
+        auto *s = static_cast<Stream *>(self);
+        const double now = monotonicMsExact();
+        pa_usec_t latency = 0;
+        int negative = 0;
+        double untilHeard = s->bufferMs_;
+        if (pa_stream_get_latency(stream, &latency, &negative) == 0)
+            untilHeard = negative ? 0 : double(latency) / 1000;
+        s->lead_ = std::max({LeadFloorMs, untilHeard + LeadMarginMs, s->lead_ - LeadDownPerFeedMs});
+        for (const Asked &a : s->asked_) {
+            const double early = a.ms + s->lead_ - (now + untilHeard);
+            if (early < -LateMs) continue;
+            s->mixer_.add(s->waves_[int(a.sound)],
+                          std::max<qint64>(0, qint64(early * Rate / 1000)));
+        }
+        s->asked_.clear();
+
+        if (qint64(now) - s->steadySince_ > SteadyMs && s->bufferMs_ > BufferMs) {
+            s->bufferMs_ -= BufferStepMs;
+            s->steadySince_ = qint64(now);
+            s->setBuffer(stream);
+        }
+        void *data = nullptr;
+        if (pa_stream_begin_write(stream, &data, &bytes) < 0 || !data) return;
+        s->mixer_.mix(static_cast<qint16 *>(data), qint64(bytes / 2));
+        pa_stream_write(stream, data, bytes & ~size_t(1), nullptr, 0, PA_SEEK_RELATIVE);
+        if (s->mixer_.idle()) s->later(&Stream::closeIfIdle);
+    }
+
+    void closeIfIdle()
+    {
+        if (mixer_.idle() && asked_.empty()) closeStream();
+    }
 
     bool prepared_ = false;
     std::array<Wave, SoundCount> waves_;
+    pa_threaded_mainloop *loop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_stream *stream_ = nullptr;
+    qint64 triedMs_ = 0;
+    std::vector<Asked> asked_;
     Mixer mixer_{IdleSamples};
-    QAudioSink *sink_ = nullptr;
-    QIODevice *out_ = nullptr; // the stream's input while it runs
-    QTimer *feeder_ = nullptr;
-    std::vector<qint16> buffer_;
-    qint64 startedMs_ = 0; // when the stream started, or took up again after running dry
-    qint64 written_ = 0;   // samples written into it since
-    // How far the server's reading trailed the clock at the last feeds (samples): the least of
-    // them, as it learns of the reading a request late.
-    std::array<qint64, LagFeeds> lags_{};
-    int lagFeeds_ = 0;
+    int bufferMs_ = BufferMs;
+    qint64 steadySince_ = 0;
+    double lead_ = 0;
 };
 
-QtSpeaker::QtSpeaker() : engine_(new Engine), report_(qEnvironmentVariable("ARCADE_REPORT_SOUNDS"))
+PulseSpeaker::PulseSpeaker()
+    : stream_(std::make_unique<Stream>()), report_(qEnvironmentVariable("ARCADE_REPORT_SOUNDS"))
 {
-    thread_.setObjectName(QStringLiteral("speaker"));
-    engine_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, engine_, &QObject::deleteLater);
-    thread_.start();
 }
 
-QtSpeaker::~QtSpeaker()
+PulseSpeaker::~PulseSpeaker() = default;
+
+void PulseSpeaker::prepareSoon()
 {
-    QMetaObject::invokeMethod(
-        engine_, [e = engine_] { e->stop(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    QTimer::singleShot(0, this, [this] { stream_->prepare(); });
 }
 
-void QtSpeaker::prepareSoon()
+void PulseSpeaker::play(Sound sound)
 {
-    QTimer::singleShot(
-        0, this, [this] { QMetaObject::invokeMethod(engine_, [e = engine_] { e->prepare(); }); });
+    const double asked = monotonicMsExact();
+    stream_->ask(sound, asked);
+    report(sound, qint64(asked));
 }
 
-void QtSpeaker::play(Sound sound)
-{
-    const qint64 asked = monotonicMs();
-    engine_->ask(sound, asked);
-    report(sound, asked);
-}
-
-void QtSpeaker::report(Sound sound, qint64 ms) const
+void PulseSpeaker::report(Sound sound, qint64 ms) const
 {
     if (report_.isEmpty()) return;
     QFile f(report_);

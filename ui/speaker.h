@@ -5,35 +5,38 @@
 
 #include <QObject>
 #include <QString>
-#include <QThread>
+
+#include <memory>
 
 namespace ui {
 
-// The arcade's speaker: the sounds mixed into one Qt Multimedia audio stream, fed from a thread
-// of its own so that a busy window (the dice tumbling, the race) never starves it. The stream
-// runs while something sounds and stops after ten seconds of silence, so that an idle arcade costs
-// nothing; one stream for all starts every sound at once, however short, and lets sounds
-// overlap. Every sound is heard the same short time after it is asked for, in step with what
-// the player sees. The sounds are read once the menu is up so that start-up does not wait for
-// the audio system. Without a sound server or an audio device it is silent and says nothing.
-// With ARCADE_REPORT_SOUNDS=FILE it adds a line to FILE for every sound it is asked to play,
-// "<CLOCK_MONOTONIC ms> <name>", for the test that records what is played.
-class QtSpeaker : public QObject, public Speaker
+// The arcade's speaker: the sounds mixed into one stream of the sound server (PulseAudio, or
+// PipeWire through its PulseAudio interface), which asks for the samples from a thread of its
+// own, so that a busy window (the dice tumbling, the race) never starves it. Every sound is
+// heard a short lead after it is asked for, placed by where the server says the stream is being
+// played, so that the delay stays what it is through a session; the lead follows what this
+// machine can feed without the stream running dry. One stream for all starts every sound at
+// once, however short, and lets sounds overlap. The stream runs while something sounds and
+// stops after ten seconds of silence, so that an idle arcade costs nothing. Without a sound
+// server it is silent and says nothing; when the server goes away and comes back, the next
+// sounds find it again. The sounds are read once the menu is up so that start-up does not wait
+// for the audio system. With ARCADE_REPORT_SOUNDS=FILE it adds a line to FILE for every sound
+// it is asked to play, "<CLOCK_MONOTONIC ms> <name>", for the test that records what is played.
+class PulseSpeaker : public QObject, public Speaker
 {
     Q_OBJECT
 public:
-    QtSpeaker();
-    ~QtSpeaker() override;
+    PulseSpeaker();
+    ~PulseSpeaker() override;
     void play(Sound sound) override;
-    // Prepares the audio in its thread soon, after the events waiting now (the first window's
-    // painting).
+    // Reads the sounds and finds the sound server soon, after the events waiting now (the first
+    // window's painting).
     void prepareSoon();
 
 private:
-    class Engine;
+    class Stream;
     void report(Sound sound, qint64 ms) const;
-    QThread thread_;
-    Engine *engine_;
+    std::unique_ptr<Stream> stream_;
     QString report_;
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module zelkgame-sound.so: Qt Multimedia's speaker, which the program loads once its menu
+// The module zelkgame-sound.so: the sound server's speaker, which the program loads once its menu
 // is drawn (ui/soundmodule.h).
 #include "soundmodule.h"
 #include "speaker.h"
@@ -8,7 +8,7 @@
 
 extern "C" Q_DECL_EXPORT ui::Speaker *zelkgame_make_speaker()
 {
-    auto *speaker = new ui::QtSpeaker;
+    auto *speaker = new ui::PulseSpeaker;
     speaker->prepareSoon();
     return speaker;
 }

@@ -11,7 +11,7 @@
 // real_ms: from the START click to the end of the play as a player sees it; target_ms: the
 // length the game's timings give; virtual_ms: the length of the pauses that ran, as the virtual
 // clock would show it; cpu_pct: CPU time of the whole process over real_ms, in % of one core.
-// With PERF_SOUND=1 the plays are heard through Qt Multimedia as in the program; otherwise the
+// With PERF_SOUND=1 the plays are heard through the sound server as in the program; otherwise the
 // sounds go nowhere.
 // The cycle prints after each round
 //   round R rss_kb=.. heap_kb=.. widgets=.. windows=..
@@ -282,7 +282,7 @@ int main(int argc, char *argv[])
     {
         void play(ui::Sound) override {}
     } silent;
-    ui::QtSpeaker heard;
+    ui::PulseSpeaker heard;
     const bool sound = qEnvironmentVariableIntValue("PERF_SOUND") == 1;
     Arcade arcade(clock, random, sound ? static_cast<ui::Speaker &>(heard) : silent);
     if (!arcade.start(dir.path())) die("the arcade did not start");
