@@ -6,8 +6,10 @@
 # stream runs dry, as on a machine too busy to feed it). The program reports each sound it starts
 # (ARCADE_REPORT_SOUNDS); tests/sound_check.py finds each in the recording at its moment, the
 # sounds after the stop with the delay of those before it, tells the win and the loss apart by
-# their shapes, and finds silence while muted. Last, a start with no sound server at all: the
-# menu comes, and nothing is said on the error output.
+# their shapes, and finds silence while muted. Then the stream must be gone after ten seconds of
+# silence, and sound must come back after the sound server is restarted in the middle of a throw.
+# Last, a start with no sound server at all: the menu comes, and nothing is said on the error
+# output.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # A failing run is played once more, its failure shown: on a loaded machine the sound server and
@@ -53,18 +55,15 @@ start_pulse "$work/pulse" || { echo "SKIP: no sound server here" >&2; exit 77; }
 
 # now: CLOCK_MONOTONIC in ms, the clock of the program's report.
 now() { python3 -c 'import time; print(int(time.monotonic() * 1000))'; }
-# Everything the sink plays, at the sounds' own rate, one channel. The recording began when its
-# first bytes came, less what they hold (2 bytes a sample, 22050 samples a second).
-parec -d arcade.monitor --format=s16le --rate=22050 --channels=1 --latency-msec=100 --raw \
-  >"$work/recording.raw" &
+# Everything the sink plays, at the sounds' own rate, one channel, and when the recording began on
+# the program's clock (tests/record.py).
+python3 "$here/record.py" "$work/recording.raw" "$work/started" &
 recorder=$!
 for _ in $(seq 100); do
-  [ -s "$work/recording.raw" ] && break
+  [ -s "$work/started" ] && break
   sleep 0.05
 done
-size=$(stat -c %s "$work/recording.raw")
-[ "$size" -gt 0 ] || { echo "FAIL: parec recorded nothing" >&2; exit 1; }
-started=$(($(now) - size / 44))
+[ -s "$work/started" ] || { echo "FAIL: parec recorded nothing" >&2; exit 1; }
 
 ARCADE_REPORT_SOUNDS=$work/played "$work/ZelkGame" 2>"$work/stderr" &
 pid=$!
@@ -178,12 +177,58 @@ sleep 1
 kill "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 recorder=''
+started=$(cut -d. -f1 "$work/started")
 
 status=0
 echo "$started $((muted_from - started)) $((muted_to - started)) $((stalled - started))" >"$work/moments" # for a kept run
 python3 "$here/sound_check.py" "$work/recording.raw" "$started" "$work/played" \
   "$here/../assets/sounds" "$((muted_from - started))" "$((muted_to - started))" \
   "$((stalled - started))" || status=1
+# Ten seconds after the last sound the program's stream is gone: an idle arcade costs nothing.
+sleep 10.5
+streams=$(pactl list short sink-inputs | wc -l)
+if [ "$streams" = 0 ]; then
+  echo "10.5 s after the last sound: no stream of the program left"
+else
+  echo "FAIL: $streams stream(s) still open 10.5 s after the last sound" >&2
+  status=1
+fi
+
+# The sound server restarted in the middle of a throw (a user's PulseAudio or PipeWire restarted,
+# or crashed): the throw goes on, and the next stake is heard within a second of it.
+press_at "$game" 5760 240 375 375 # A
+sleep 0.4
+before=$(state)
+press_at "$game" 7560 4560 855 375 # START
+sleep 1.2
+stop_pulse
+start_pulse "$work/pulse" || { echo "FAIL: the sound server did not start again" >&2; exit 1; }
+rm -f "$work/started"
+python3 "$here/record.py" "$work/again.raw" "$work/started" &
+recorder=$!
+wait_file_change "$before" 10 || { echo "FAIL: the throw did not end without its server" >&2; exit 1; }
+for _ in $(seq 100); do
+  [ -s "$work/started" ] && break
+  sleep 0.05
+done
+sleep 1
+press_at "$game" 5760 240 375 375 # A: a coin
+sleep 1.5
+kill "$recorder" 2>/dev/null || true
+wait "$recorder" 2>/dev/null || true
+recorder=''
+staked=$(tail -n 1 "$work/played" | cut -d' ' -f1)
+python3 - "$work/again.raw" "$(cut -d. -f1 "$work/started")" "$staked" <<'CHECK' || status=1
+import array, sys
+raw, started, staked = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+x = array.array("h", open(raw, "rb").read())
+at = (staked - started) * 22050 // 1000
+heard = next((i for i in range(max(at, 0), len(x)) if abs(x[i]) > 0.004 * 32768), None)
+if heard is None or (heard - at) * 1000 / 22050 > 1000:
+    sys.exit("FAIL: after the sound server came back, a stake was not heard within 1 s")
+print(f"the sound server restarted during a throw: the next stake heard {(heard - at) * 1000 / 22050:.0f} ms after it")
+CHECK
+
 if [ -s "$work/stderr" ]; then
   echo "FAIL: the program said on its error output:" >&2
   cat "$work/stderr" >&2

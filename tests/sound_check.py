@@ -15,8 +15,9 @@ around it show it (the median over its neighbours: the recorder's own clock may 
 run, while what the player hears is each sound in step with what happens beside it). Each win and
 loss sounds like itself: it matches its own file better than the other's. Nothing is heard while
 muted. The sounds after a stall are heard with the same delay as those before it: a stream that
-ran dry is taken up again in step, not late by the stall for the rest of the session. Prints the
-figures; exits 1 when a check fails.
+ran dry is taken up again in step, not late by the stall for the rest of the session. The delay
+from asking to hearing is short, and the last sounds' is that of the first. Prints the figures;
+exits 1 when a check fails.
 """
 
 import array
@@ -39,6 +40,12 @@ STALL_MS = 300
 # by the stall, as is anything asked until the program runs again; those asked in the first moments
 # after it come in a burst (the timers that fell due meanwhile) while the stream starts again.
 STALL_LEAD_MS = 200
+# The delay of the first sounds, heard at most this long after they are asked for (the stream's
+# latency, 50 ms or a little more, and the speaker's margin), and of the last ones
+# within DRIFT_MS of it.
+FIRST_AND_LAST = 10
+MOST_DELAY_MS = 60
+DRIFT_MS = 20
 STALL_AFTER_MS = 150
 
 
@@ -149,6 +156,22 @@ def main():
           f"moment: {heard}/{len(expected)}; the server's delay {delay:.0f} ms; timing error "
           f"median {statistics.median(errors) if errors else math.nan:.1f} ms, "
           f"largest {max(errors) if errors else math.nan:.1f} ms")
+    # The delay from asking to hearing, on the program's clock: short, and the same at the end of
+    # the session as at its start (it does not grow as the stream runs dry now and then).
+    heard_delays = [offsets[i] for i in range(len(expected))
+                    if abs(offsets[i] - local_delay(i)) <= TOLERANCE_MS]
+    if len(heard_delays) >= 2 * FIRST_AND_LAST:
+        first = statistics.median(heard_delays[:FIRST_AND_LAST])
+        last = statistics.median(heard_delays[-FIRST_AND_LAST:])
+        print(f"delay from asking to hearing: {first:.0f} ms over the first {FIRST_AND_LAST} "
+              f"sounds, {last:.0f} ms over the last {FIRST_AND_LAST}")
+        if not 0 <= first <= MOST_DELAY_MS:
+            failures.append(f"the first sounds are heard {first:.0f} ms after they are asked for "
+                            f"(at most {MOST_DELAY_MS} ms)")
+        if abs(last - first) > DRIFT_MS:
+            failures.append(f"the delay went from {first:.0f} ms to {last:.0f} ms over the session")
+    else:
+        failures.append(f"fewer than {2 * FIRST_AND_LAST} sounds heard after a silence")
     if stalled is not None:
         # The settlement after the stall, found by its shape among the sounds beginning up to
         # half a second after its moment, against the delay just before the stall.
