@@ -44,6 +44,7 @@ STALL_LEAD_MS = 200
 # latency, 50 ms or a little more, and the speaker's margin), and of the last ones
 # within DRIFT_MS of it.
 FIRST_AND_LAST = 10
+FULL_SCALE = 32767 / 32768 * 0.999
 MOST_DELAY_MS = 60
 DRIFT_MS = 20
 STALL_AFTER_MS = 150
@@ -213,6 +214,13 @@ def main():
         print(f"{name} at {ms:.0f} ms: matches itself {own:.2f}, the other kind {other:.2f}")
         if own <= other:
             failures.append(f"{name} at {ms:.0f} ms sounds more like the other kind")
+
+    # Nothing clipped: sounds that overlap (a reel's knock and the loss's tune, a coin on a coin)
+    # stay below full scale.
+    loudest_all = max((abs(v) for v in x), default=0.0)
+    print(f"loudest sample of the session: {20 * math.log10(max(loudest_all, 1e-9)):.1f} dBFS")
+    if loudest_all >= FULL_SCALE:
+        failures.append("a sample at full scale: the sounds were clipped")
 
     # Silence while muted (the margins leave room for the recorder's own delay).
     lo = int((muted_from + delay + 100) * RATE / 1000)

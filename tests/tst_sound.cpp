@@ -133,10 +133,6 @@ private slots:
         QTest::addColumn<int>("lead"); // b's, in samples
         QTest::addColumn<std::vector<qint16>>("mixed");
         using S = std::vector<qint16>;
-        QTest::newRow("two full-scale, one sign")
-            << S{32767, 20000} << S{32767, 20000} << 0 << S{32767, 32767, 0, 0};
-        QTest::newRow("two full-scale, the other sign")
-            << S{-32768, -20000} << S{-32768, -20000} << 0 << S{-32768, -32768, 0, 0};
         QTest::newRow("opposite signs cancel")
             << S{1000, -1000} << S{-1000, 1000} << 0 << S{0, 0, 0, 0};
         QTest::newRow("placed later") << S{100, 200} << S{10, 20} << 1 << S{100, 210, 20, 0};
@@ -155,6 +151,31 @@ private slots:
         m.mix(out.data(), 2);
         m.mix(out.data() + 2, qint64(out.size()) - 2);
         QCOMPARE(out, mixed);
+    }
+
+    // Three sounds together at any level, of either sign: the sum is never clipped nor wrapped and
+    // stays below full scale, grows with what is added, and up to one sound's peak (-3 dBFS) is
+    // passed unchanged.
+    void mixerNeverClips()
+    {
+        std::vector<qint16> ramp;
+        for (int v = -32768; v <= 32767; v += 7)
+            ramp.push_back(qint16(v));
+        const ui::Wave wave{ramp, 22050};
+        const qint16 peak = qint16(std::lround(32767 * std::pow(10.0, -3.0 / 20)));
+        for (int voices = 1; voices <= 3; ++voices) {
+            ui::Mixer m(8);
+            for (int i = 0; i < voices; ++i)
+                m.add(wave, 0);
+            std::vector<qint16> out(ramp.size());
+            m.mix(out.data(), qint64(out.size()));
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                const int sum = voices * ramp[i];
+                QVERIFY2(std::abs(out[i]) < 32767 * 0.96, qPrintable(QString::number(sum)));
+                if (i > 0) QVERIFY(out[i] >= out[i - 1]);
+                if (std::abs(sum) <= peak) QCOMPARE(int(out[i]), sum);
+            }
+        }
     }
 
     // Idle once it has mixed the given stretch of silence, counted over several mixes, and not

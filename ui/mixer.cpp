@@ -2,8 +2,33 @@
 #include "mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace ui {
+
+namespace {
+
+// Up to the knee a sum is itself; beyond it, it approaches the ceiling along a tanh curve whose
+// slope at the knee is 1, so the bend makes no edge of its own.
+qint16 limited(int sum)
+{
+    const int size = std::abs(sum);
+    if (size <= Mixer::Knee) return qint16(sum);
+    const double room = Mixer::Ceiling - Mixer::Knee;
+    const double bent = Mixer::Knee + room * std::tanh((size - Mixer::Knee) / room);
+    return qint16(sum < 0 ? -std::lround(bent) : std::lround(bent));
+}
+
+} // namespace
+
+qint64 Mixer::sounding() const
+{
+    qint64 most = 0;
+    for (const Voice &v : voices_)
+        most = std::max(most, qint64(v.wave->samples.size()) - v.at);
+    return most;
+}
 
 void Mixer::add(const Wave &wave, qint64 lead)
 {
@@ -26,7 +51,7 @@ void Mixer::mix(qint16 *out, qint64 count)
         v.at += count;
     }
     for (qint64 i = 0; i < count; ++i)
-        out[i] = qint16(std::clamp(sum_[std::size_t(i)], -32768, 32767));
+        out[i] = limited(sum_[std::size_t(i)]);
     std::erase_if(voices_, [](const Voice &v) { return v.at >= qint64(v.wave->samples.size()); });
 }
 

@@ -9,9 +9,10 @@
 
 namespace ui {
 
-// The sounds now playing, added sample by sample into what the stream plays. Where they add up
-// past what a sample holds, the sum is held at the limit rather than wrapped round (a wrapped
-// sum is heard as a click).
+// The sounds now playing, added sample by sample into what the stream plays. A sum beyond what one
+// sound reaches (its peak, -3 dBFS) is bent smoothly towards a ceiling below full scale: sounds
+// that overlap are never clipped (a clipped or wrapped sum is heard as a click), and one sound
+// alone passes unchanged.
 class Mixer
 {
 public:
@@ -23,6 +24,10 @@ public:
     bool idle() const { return silent_ >= idleSamples_; }
     // The next `count` samples.
     void mix(qint16 *out, qint64 count);
+    // How many samples of what is mixed next the sounds added so far still fill.
+    qint64 sounding() const;
+    // The knee and the ceiling of the sum, in sample values.
+    static constexpr int Knee = 23200, Ceiling = 31100;
 
 private:
     struct Voice

@@ -36,6 +36,16 @@ constexpr double LateMs = 250;
 // After the server could not be reached, it is looked for again at the first sound asked after
 // this long.
 constexpr qint64 RetryMs = 250;
+// A settlement's tune begins once the sounds before it have ended (the last reel's knock, the
+// race's bell), waiting this long at most: heard apart, and not added on top of them.
+constexpr qint64 TuneWaitSamples = Rate * 150 / 1000;
+
+bool tune(Sound sound)
+{
+    return sound == Sound::WinSmall || sound == Sound::Win || sound == Sound::WinBig ||
+           sound == Sound::Lose;
+}
+
 // The stream stops after this long of silence: it runs through a session of play (a stream
 // started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
 constexpr qint64 IdleSamples = Rate * 10;
@@ -268,8 +278,10 @@ private:
         for (const Asked &a : s->asked_) {
             const double early = a.ms + s->lead_ - (now + untilHeard);
             if (early < -LateMs) continue;
-            s->mixer_.add(s->waves_[int(a.sound)],
-                          std::max<qint64>(0, qint64(early * Rate / 1000)));
+            qint64 at = std::max<qint64>(0, qint64(early * Rate / 1000));
+            if (tune(a.sound))
+                at = std::max(at, std::min(at + TuneWaitSamples, s->mixer_.sounding()));
+            s->mixer_.add(s->waves_[int(a.sound)], at);
         }
         s->asked_.clear();
 
