@@ -55,7 +55,7 @@ QString lockMessage(const SingleCopy::Result &r)
 } // namespace
 
 Arcade::Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker)
-    : sound_(speaker), context_{clock, random, game_, stage_}
+    : sound_(speaker, &clock), context_{clock, random, game_, stage_}
 {
     stage_.add(&sound_);
     stage_.add(&announcer_);

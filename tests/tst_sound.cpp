@@ -197,6 +197,33 @@ private slots:
         QVERIFY(!m.idle());
     }
 
+    // A slot spin's ticks are heard apart, at most fifteen a second, not as one hiss; its stake,
+    // start, knocks and settlement all are.
+    void stepsHeardApart()
+    {
+        Bench b;
+        RecordingSpeaker speaker{&b.clock};
+        ui::SoundPresenter sound{speaker, &b.clock};
+        b.stage.add(&sound);
+        b.game.Credit = 10;
+        std::unique_ptr<Slot> w(b.open<Slot>());
+        click(w.get(), "Command2"); // BET
+        click(w.get(), "Command1"); // START
+        for (int i = 0; i < 2000 && !b.clock.idle(); ++i)
+            b.clock.advance(b.clock.nextDue() - b.clock.now());
+        std::vector<long long> ticks;
+        int stops = 0;
+        for (const RecordingSpeaker::Played &p : speaker.played) {
+            if (p.sound == Sound::Tick) ticks.push_back(p.ms);
+            stops += p.sound == Sound::Stop;
+        }
+        QCOMPARE(stops, 3);
+        QVERIFY2(ticks.size() >= 20, qPrintable(QString::number(ticks.size())));
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            QVERIFY(ticks[i] - ticks[i - 1] >= 1000 / ui::SoundPresenter::StepsPerSecond);
+        QCOMPARE(speaker.played.front().sound, Sound::Coin);
+    }
+
     // The mute, in a game window: its key, the notice a screen reader hears, nothing played while
     // muted, and the choice remembered by the next start.
     void muteKey()

@@ -7,9 +7,12 @@ project's own and the same on every run:
 
     tools/make-sounds.py [OUTPUT-DIRECTORY]
 
-Levels: every sound peaks at -3 dBFS, the steps of an animation (ticks, rattles, strides) at
--14 dBFS so that they stay under what they lead to. Loud, long sounds are not louder than the coin
-by more than 6 dB in RMS. The script checks both and the lengths, and fails if one is off.
+Levels: every sound peaks at -3 dBFS at most, the steps of an animation (ticks, rattles, strides)
+at -14 dBFS so that they stay under what they lead to. The settlements are set by their loudness
+against the coin's (K-weighted, the loudest 400 ms): the loss below the coin, since most plays
+lose, and the wins louder as they grow. The ticks and strides are dark (little above 4 kHz), so
+that a run of them is heard as steps, not as a hiss. The script checks the levels, the order of
+the settlements, the darkness of the steps and the lengths, and fails if one is off.
 """
 
 import math
@@ -100,7 +103,7 @@ SOUNDS = {
     # START, a throw, a deal begun: a rising chirp.
     "start": (tone(440, 0.16, SOFT, glide=2.0, decay=0.08), PEAK),
     # A reel moved on a symbol, the roulette's lamp moved on, the pick moved on.
-    "tick": (noise(0.018, 1, decay=0.004, colour=0.2), STEP_PEAK),
+    "tick": (mix((0, noise(0.018, 1, decay=0.004, colour=0.8)), (0, tone(900, 0.018, SOFT, decay=0.004))), STEP_PEAK),
     "lamp": (tone(1760, 0.03, SOFT, decay=0.008), STEP_PEAK),
     # A reel came to rest: a low knock.
     "stop": (mix((0, tone(196, 0.09, SOFT, decay=0.03)), (0, noise(0.03, 2, decay=0.008, colour=0.6))), PEAK),
@@ -135,6 +138,11 @@ SOUNDS = {
                  (0.36, tone(C5 / 2 * 0.94, 0.4, SOFT, glide=0.94))), PEAK),
 }
 
+# The settlements' loudness against the coin's, in dB: the loss below it, the wins growing.
+LOUDNESS = {"lose": -2.0, "win-small": 1.0, "win": 2.3, "win-big": 3.6}
+# The steps of an animation: at most this share of their energy above 4 kHz.
+DARK = {"tick": 0.2, "stride": 0.2}
+
 # Longest allowed lengths, in seconds.
 LIMITS = {"coin": 0.2, "tick": 0.05, "lamp": 0.05, "rattle": 0.1, "stride": 0.05}
 LONGEST = 2.0
@@ -148,6 +156,56 @@ def rms(samples):
     return math.sqrt(sum(v * v for v in samples) / len(samples))
 
 
+def biquad(samples, b, a):
+    out, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in samples:
+        y = (b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2) / a[0]
+        out.append(y)
+        x1, x2, y1, y2 = x, x1, y, y1
+    return out
+
+
+def k_weighted(samples):
+    """The ear's weighting of loudness, as broadcast meters take it: a high shelf of +4 dB above
+    about 1.5 kHz and a high-pass at 38 Hz (RBJ's biquads at this rate)."""
+    w = 2 * math.pi * 1500 / RATE
+    gain = 10 ** (4 / 40)
+    alpha = math.sin(w) / 2 * math.sqrt(2)
+    c, root = math.cos(w), 2 * math.sqrt(gain) * alpha
+    shelf = ([gain * ((gain + 1) + (gain - 1) * c + root), -2 * gain * ((gain - 1) + (gain + 1) * c),
+              gain * ((gain + 1) + (gain - 1) * c - root)],
+             [(gain + 1) - (gain - 1) * c + root, 2 * ((gain - 1) - (gain + 1) * c),
+              (gain + 1) - (gain - 1) * c - root])
+    w = 2 * math.pi * 38 / RATE
+    alpha = math.sin(w) / (2 * 0.5)
+    c = math.cos(w)
+    high_pass = ([(1 + c) / 2, -(1 + c), (1 + c) / 2], [1 + alpha, -2 * c, 1 - alpha])
+    return biquad(biquad(samples, *shelf), *high_pass)
+
+
+def loudness(samples):
+    """The loudest 400 ms (stepped by 100 ms), K-weighted, in dB."""
+    y = k_weighted(samples + [0.0] * int(0.4 * RATE))
+    window, step = int(0.4 * RATE), int(0.1 * RATE)
+    best = max(sum(v * v for v in y[i:i + window]) / window
+               for i in range(0, max(1, len(y) - window + 1), step))
+    return 10 * math.log10(best) if best > 0 else -math.inf
+
+
+def share_above(samples, hz):
+    """The share of the energy above hz (a plain DFT: the steps are short)."""
+    n = len(samples)
+    total = above = 0.0
+    for k in range(1, n // 2):
+        re = sum(v * math.cos(2 * math.pi * k * i / n) for i, v in enumerate(samples))
+        im = sum(v * math.sin(2 * math.pi * k * i / n) for i, v in enumerate(samples))
+        e = re * re + im * im
+        total += e
+        if k * RATE / n > hz:
+            above += e
+    return above / total if total else 0.0
+
+
 def write(path, samples):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -159,21 +217,27 @@ def write(path, samples):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
     os.makedirs(out, exist_ok=True)
-    coin_rms = None
+    coin = loudness(scaled(SOUNDS["coin"][0], SOUNDS["coin"][1]))
     problems = []
     for name, (samples, peak) in SOUNDS.items():
         samples = scaled(samples, peak)
+        if name in LOUDNESS:
+            # To its loudness against the coin, never above its peak.
+            gain = 10 ** ((coin + LOUDNESS[name] - loudness(samples)) / 20)
+            samples = [v * gain for v in samples]
+            if max(abs(v) for v in samples) > PEAK * 1.0001:
+                problems.append(f"{name} cannot reach its loudness under a peak of -3 dBFS")
         seconds = len(samples) / RATE
-        level = rms(samples)
-        if name == "coin":
-            coin_rms = level
         if seconds > LIMITS.get(name, LONGEST):
             problems.append(f"{name} lasts {seconds:.3f} s")
-        if name.startswith(("win", "lose")) and db(level) - db(coin_rms) > 6:
-            problems.append(f"{name} is {db(level) - db(coin_rms):.1f} dB louder than the coin")
+        if name in DARK and share_above(samples, 4000) > DARK[name]:
+            problems.append(f"{name} has {share_above(samples, 4000):.0%} of its energy above 4 kHz")
         write(os.path.join(out, name + ".wav"), samples)
         print(f"{name:10} {seconds:5.3f} s  peak {db(max(abs(v) for v in samples)):6.1f} dBFS"
-              f"  rms {db(level):6.1f} dBFS")
+              f"  loudness {loudness(samples) - coin:+5.1f} dB against the coin")
+    order = sorted(LOUDNESS, key=LOUDNESS.get)
+    if order != ["lose", "win-small", "win", "win-big"]:
+        problems.append("the settlements are not in the order of what they pay")
     for p in problems:
         print("problem:", p, file=sys.stderr)
     return 1 if problems else 0

@@ -78,12 +78,22 @@ std::optional<Sound> soundOf(const Happening &h)
     return std::nullopt;
 }
 
-SoundPresenter::SoundPresenter(Speaker &speaker) : speaker_(speaker) {}
+SoundPresenter::SoundPresenter(Speaker &speaker, const Scheduler *clock)
+    : speaker_(speaker), clock_(clock)
+{
+}
 
 void SoundPresenter::present(QWidget *, const Happening &happening)
 {
     if (muted_) return;
-    if (const auto sound = soundOf(happening)) speaker_.play(*sound);
+    const auto sound = soundOf(happening);
+    if (!sound) return;
+    if (clock_ && (*sound == Sound::Tick || *sound == Sound::Stride)) {
+        const Ms now = clock_->now();
+        if (lastStep_ && now - *lastStep_ < Ms(1000 / StepsPerSecond)) return;
+        lastStep_ = now;
+    }
+    speaker_.play(*sound);
 }
 
 void SoundPresenter::restore()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "happening.h"
+#include "scheduler.h"
 
 #include <QObject>
 
@@ -69,7 +70,10 @@ public:
     // The mute's key in every window, and the entry of every window's context menu.
     static constexpr Qt::Key MuteKey = Qt::Key_M;
 
-    explicit SoundPresenter(Speaker &speaker);
+    // With a clock, the steps of an animation (a reel's tick, the dogs' stride) are heard at most
+    // StepsPerSecond times a second, each apart, not run together into a hiss.
+    explicit SoundPresenter(Speaker &speaker, const Scheduler *clock = nullptr);
+    static constexpr int StepsPerSecond = 15;
     void present(QWidget *window, const Happening &happening) override;
 
     bool muted() const { return muted_; }
@@ -89,6 +93,8 @@ protected:
 
 private:
     Speaker &speaker_;
+    const Scheduler *clock_;
+    std::optional<Ms> lastStep_; // when a step was last heard
     Stage *stage_ = nullptr;
     bool muted_ = false;
 };
