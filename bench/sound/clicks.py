@@ -7,13 +7,15 @@
     clicks.py pacat COUNT GAP_S SOUND OUT      the reference: a running pacat stream of silence
                                                into which SOUND (a WAV file) is written COUNT
                                                times, GAP_S apart, each moment written to OUT
-    clicks.py heard RAW START MOMENTS [SKIP]   for each moment, when the recording (RAW, begun
-                                               at START ms) first sounds after it; prints the
-                                               median, the 95th percentile, the first and the
-                                               last ten's medians in ms (SKIP: moments left out
-                                               at the start, as a warm-up)
+    clicks.py heard RAW STAMPS MOMENTS         for each moment, when the recording (RAW, its
+                                               reads stamped in STAMPS by tests/record.py) first
+                                               sounds after it; prints the median, the 95th
+                                               percentile, the first and the last ten's medians
+                                               in ms
 """
 import array
+import bisect
+import math
 import statistics
 import subprocess
 import sys
@@ -71,24 +73,49 @@ def pacat(count, gap, sound, out):
         f.writelines(f"{m:.1f}\n" for m in moments)
 
 
-def heard(raw, start, moments_path, skip=0):
+def heard(raw, stamps_path):
     x = array.array("h", open(raw, "rb").read())
-    moments = [float(line) for line in open(moments_path)][skip:]
-    delays = []
-    for m in moments:
-        at = int((m - start) * RATE / 1000)
-        end = min(len(x), at + RATE)  # within a second
-        found = next((i for i in range(max(at, 0), end) if abs(x[i]) > QUIET), None)
-        if found is not None:
-            delays.append((found - at) * 1000 / RATE)
-    if len(delays) < 2:
+    reads = [tuple(map(float, line.split())) for line in open(stamps_path)]
+
+    def time_of(k):
+        """When sample k was played: no later than any read that held it, less what came after
+        it; the reads within a second after it give the bound (a recorder that lost samples
+        meanwhile is mapped by what it read around each part)."""
+        best = math.inf
+        i = bisect.bisect_left([r[1] for r in reads], k)
+        for t, total in reads[i:]:
+            if total - k > RATE:
+                break
+            best = min(best, t - (total - k) * 1000 / RATE)
+        return best
+
+    return x, time_of
+
+
+def delays(raw, stamps_path, moments_path):
+    x, time_of = heard(raw, stamps_path)
+    times = [time_of(k) for k in range(0, len(x), RATE // 100)]  # every 10 ms
+    found = []
+    for m in [float(line) for line in open(moments_path)]:
+        # The first 10 ms step at or after the moment, then the first sounding sample from there.
+        step = bisect.bisect_left(times, m)
+        at = step * (RATE // 100)
+        end = min(len(x), at + RATE)
+        k = next((i for i in range(at, end) if abs(x[i]) > QUIET), None)
+        if k is not None:
+            found.append(time_of(k) - m)
+    return found
+
+
+def report(found, count):
+    if len(found) < 2:
         print("- - - - 0")
         return
-    ordered = sorted(delays)
+    ordered = sorted(found)
     p95 = ordered[min(len(ordered) - 1, int(0.95 * len(ordered)))]
-    first = statistics.median(delays[:10])
-    last = statistics.median(delays[-10:])
-    print(f"{statistics.median(delays):.0f} {p95:.0f} {first:.0f} {last:.0f} {len(delays)}/{len(moments)}")
+    first = statistics.median(found[:10])
+    last = statistics.median(found[-10:])
+    print(f"{statistics.median(found):.0f} {p95:.0f} {first:.0f} {last:.0f} {len(found)}/{count}")
 
 
 def main():
@@ -98,7 +125,8 @@ def main():
     elif mode == "pacat":
         pacat(int(args[0]), float(args[1]), args[2], args[3])
     elif mode == "heard":
-        heard(args[0], float(args[1]), args[2], int(args[3]) if len(args) > 3 else 0)
+        found = delays(args[0], args[1], args[2])
+        report(found, sum(1 for _ in open(args[2])))
     else:
         sys.exit(__doc__)
 

@@ -5,8 +5,9 @@
 #   bench/sound/run.sh [BUILD_DIR]
 #
 # The real program (BUILD_DIR, default build-test, with its sound module) in Xvfb under openbox
-# with a private PulseAudio server (a null sink whose monitor is recorded, stamped on the
-# program's clock: tests/record.py). CLICKS clicks (default 50), GAP seconds apart (default 0.4),
+# with a private PulseAudio server (a null sink whose monitor is recorded, every read stamped on
+# the program's clock: tests/record.py, each part of the recording mapped by the reads after it).
+# CLICKS clicks (default 50), GAP seconds apart (default 0.4),
 # on the dice's field A, each a stake and its coin; from the mouse press to the first sample of
 # the coin in the recording. Beside it the reference: the same sound written into a running
 # pacat stream through the same server (--latency-msec=10), from the write to the first sample.
@@ -49,7 +50,7 @@ title=Zelkのゲーム屋さん
 
 record() { # record NAME: starts the recorder into $work/NAME.raw
   rm -f "$work/$1.start"
-  python3 "$root/tests/record.py" "$work/$1.raw" "$work/$1.start" &
+  python3 "$root/tests/record.py" "$work/$1.raw" "$work/$1.start" "$work/$1.stamps" &
   recorder=$!
   for _ in $(seq 100); do [ -s "$work/$1.start" ] && return 0; sleep 0.05; done
   echo "parec recorded nothing" >&2
@@ -100,7 +101,7 @@ reference() {
 }
 row() {
   local figures
-  figures=$(python3 "$here/clicks.py" heard "$work/$2.raw" "$(cat "$work/$2.start")" "$work/$2.moments")
+  figures=$(python3 "$here/clicks.py" heard "$work/$2.raw" "$work/$2.stamps" "$work/$2.moments")
   read -r median p95 first last heard <<<"$figures"
   printf '| %s | %s | %s | %s | %s | %s |\n' "$1" "$median" "$p95" "$first" "$last" "$heard"
 }
