@@ -76,13 +76,14 @@ def pacat(count, gap, sound, out):
 def heard(raw, stamps_path):
     x = array.array("h", open(raw, "rb").read())
     reads = [tuple(map(float, line.split())) for line in open(stamps_path)]
+    totals = [r[1] for r in reads]
 
     def time_of(k):
         """When sample k was played: no later than any read that held it, less what came after
         it; the reads within a second after it give the bound (a recorder that lost samples
         meanwhile is mapped by what it read around each part)."""
         best = math.inf
-        i = bisect.bisect_left([r[1] for r in reads], k)
+        i = bisect.bisect_left(totals, k)
         for t, total in reads[i:]:
             if total - k > RATE:
                 break
