@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the real program plays, heard: a private PulseAudio server with a null sink whose monitor
 # is recorded (parec) while the program plays a slot spin, treasure hunts until one is won and
-# one lost, a dice throw, and a throw during which the program is stopped for a moment (the
-# stream runs dry, as on a machine too busy to feed it). The program reports each sound it starts
+# one lost, then beside a busy loop a dice throw, and a throw during which the program is stopped
+# for a moment (the stream runs dry, as on a machine too busy to feed it). The program reports each sound it starts
 # (ARCADE_REPORT_SOUNDS); tests/sound_check.py finds each in the recording at its moment, the
 # sounds after the stop with the delay of those before it, tells the win and the loss apart by
 # their shapes, and finds silence while muted. Then the stream must be gone after ten seconds of
@@ -30,9 +30,10 @@ for tool in pulseaudio parec pactl; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 work=$(mktemp -d)
-pid='' recorder=''
+pid='' recorder='' busy=''
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$busy" ] || kill "$busy" 2>/dev/null || true
   [ -z "$recorder" ] || kill "$recorder" 2>/dev/null || true
   stop_pulse
   stop_x
@@ -142,6 +143,10 @@ done
 [ -n "$won" ] && [ -n "$lost" ] || { echo "FAIL: no won and lost hunt in 30 tries" >&2; exit 1; }
 leave_game 5040 3720 1215 375 10 # PLAY OUT
 
+# From here on a busy loop runs beside the program, as another program would on the player's
+# machine: the delay of the last sounds must stay that of the first.
+sh -c 'while :; do :; done' &
+busy=$!
 # A dice throw on field A.
 open_game 120 1560 1095 495 "Dice"
 press_at "$game" 5760 240 375 375 # A
@@ -177,6 +182,8 @@ sleep 1
 kill "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 recorder=''
+kill "$busy" 2>/dev/null || true
+busy=''
 started=$(cut -d. -f1 "$work/started")
 
 status=0
