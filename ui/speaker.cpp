@@ -50,18 +50,17 @@ bool tune(Sound sound)
 // started anew takes a moment of its own to be heard) and costs nothing once the arcade idles.
 constexpr qint64 IdleSamples = Rate * 10;
 
-qint64 monotonicMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
+// CLOCK_MONOTONIC in ms, the clock of ARCADE_REPORT_SOUNDS.
 double monotonicMsExact()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+qint64 monotonicMs()
+{
+    return qint64(monotonicMsExact());
 }
 
 std::uint32_t bytesOfMs(int ms)
@@ -168,10 +167,10 @@ private:
 
     void openStream()
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, Rate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, Rate, 1};
         pa_proplist *properties = pa_proplist_new();
         pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        stream_ = pa_stream_new_with_proplist(context_, "sounds", &spec, nullptr, properties);
+        stream_ = pa_stream_new_with_proplist(context_, "sounds", &format, nullptr, properties);
         pa_proplist_free(properties);
         if (!stream_) return;
         pa_stream_set_write_callback(stream_, &Stream::wanted, this);
