@@ -76,6 +76,8 @@ failures = []
 
 def fault(what):
     failures.append(what)
+    # Said as it is found: a round ended by its time limit still tells what went wrong.
+    print("FAIL:", what, flush=True)
 
 
 def app():
@@ -235,7 +237,7 @@ def credit():
         return 100
     c = int(values["CREDIT"])
     if int(values.get("BACK", -1)) != c + 1963 or int(values.get("MIRROR", -1)) != c + 1122:
-        failures.append(f"CREDIT {c} with BACK {values.get('BACK')} MIRROR {values.get('MIRROR')}")
+        fault(f"CREDIT {c} with BACK {values.get('BACK')} MIRROR {values.get('MIRROR')}")
     return c
 
 
@@ -363,7 +365,7 @@ class Player:
             if self.reached(game, what):
                 return True
             time.sleep(0.1)
-        failures.append(f"{game.caption}: the play did not settle within {seconds} s")
+        fault(f"{game.caption}: the play did not settle within {seconds} s")
         return False
 
     def left(self, game, before, after):
@@ -377,7 +379,7 @@ def play(player, games=GAMES):
         before = credit()
         before_state = saved_state()
         if not press(MENU, game.button):
-            failures.append(f"the menu's {game.button} never took the focus")
+            fault(f"the menu's {game.button} never took the focus")
             continue
         wait(f"{game.caption} open", lambda: window(game.caption))
         player.opened(game)
@@ -394,14 +396,14 @@ def play(player, games=GAMES):
                 player.pressing(game, step)
                 keys(game.caption, "space")
             else:
-                failures.append(f"{game.caption}: {step} never took the focus")
+                fault(f"{game.caption}: {step} never took the focus")
         leave(game.caption, game.out)
         after = credit()
         # A tie pays the stake back: the balance is the same, but the play still saved it.
         if saved_state() == before_state:
-            failures.append(f"{game.caption}: the settings file was not saved ({after})")
+            fault(f"{game.caption}: the settings file was not saved ({after})")
         elif after < before - game.stake:
-            failures.append(f"{game.caption}: the balance went from {before} to {after}, more than the stake {game.stake}")
+            fault(f"{game.caption}: the balance went from {before} to {after}, more than the stake {game.stake}")
         player.left(game, before, after)
         print(f"{game.caption}: {before} -> {after}")
     return len(failures)
@@ -414,12 +416,8 @@ def main():
     held_space_stakes_once()
     first_return_on_the_menu_acts()
     if keystrokes_only:
-        for f in failures:
-            print("FAIL:", f)
         return 1 if failures else 0
     play(Player())
-    for f in failures:
-        print("FAIL:", f)
     print(f"{len(GAMES)} games played from the keyboard, {len(failures)} faults")
     return 1 if failures else 0
 

@@ -103,7 +103,7 @@ class Listener(kr.Player):
         self.since = 0  # where the log stood as the last game ended: this game's part begins
 
     def fail(self, game, what):
-        kr.failures.append(f"{game.caption}: {what}")
+        kr.fault(f"{game.caption}: {what}")
 
     def opened(self, game):
         super().opened(game)
@@ -155,8 +155,9 @@ class Listener(kr.Player):
         if what == kr.OPENED:
             if not self.listen(game, lambda l: CONTENT.search(l.text), what, seconds):
                 self.fail(game, "the opened chest's content was never spoken")
-                return super().wait(game, what, seconds)
-            return True
+            # The content is told as the chest opens, before the question comes up: the next
+            # step (answering it) waits until the window shows it or the play has settled.
+            return super().wait(game, what, seconds)
         since = self.start_at if game.caption in PAID_AT_START else None
         self.settlement = self.listen(game, self.settles(game), what, seconds, since=since)
         self.settled_at = log.mark()
@@ -302,8 +303,6 @@ def main():
             print(f"{caption}:")
             for line in lines:
                 print(f"  {line.stamp()}  {line.text}")
-    for f in kr.failures:
-        print("FAIL:", f)
     print(f"{len(kr.GAMES)} games played under Orca ({kr.LANGUAGE or 'as written'}), {len(kr.failures)} faults")
     return 1 if kr.failures else 0
 
