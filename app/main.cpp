@@ -66,9 +66,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false); // the menu alone ends the program
     firstpaint::installIfAsked(app);                // for bench/perf
     ui::installFonts();
-    // The player's language: Japanese as written, or English (Qt's own texts alike).
+    // The player's language: Japanese as written, or a translation (Qt's own texts alike).
     if (!ui::installTranslation(ui::languageFromEnvironment()))
-        std::fputs("ZelkGame: the English translation is missing; texts stay Japanese\n", stderr);
+        std::fputs("ZelkGame: the translation is missing; texts stay Japanese\n", stderr);
 
     ui::RealScheduler clock;
     ui::SystemRandom random;

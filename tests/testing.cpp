@@ -78,14 +78,34 @@ void arcadeTestSetUp()
     QApplication::setApplicationName("ZelkGameTest");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFonts();
-    // ARCADE_TEST_LANGUAGE=en (or ja) runs a test in that translation, as a player would see it.
-    const QString language = qEnvironmentVariable("ARCADE_TEST_LANGUAGE");
-    if (language == QLatin1String("en") && !ui::installTranslation(ui::Language::English))
-        qFatal("the English translation is missing");
-    if (language == QLatin1String("ja") && !ui::installTranslation(ui::Language::Japanese))
-        qFatal("the Japanese translation is missing");
+    // ARCADE_TEST_LANGUAGE=en (or ja, de, zh_CN …) runs a test in that translation, as a player
+    // would see it.
+    const QString code = qEnvironmentVariable("ARCADE_TEST_LANGUAGE");
+    const ui::Language language = ui::languageOfCode(code);
+    if (!code.isEmpty() &&
+        (language == ui::Language::Original || !ui::installTranslation(language)))
+        qFatal("the translation %s is missing", qPrintable(code));
     ui::installKeyboard();
     ui::installAccessibility();
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<ui::Language>("language");
+    QTest::newRow("as written") << ui::Language::Original;
+    for (const ui::Language l : ui::translatedLanguages())
+        QTest::newRow(qPrintable(ui::languageCode(l))) << l;
+}
+
+Speaking::Speaking(ui::Language language) : before_(ui::installedLanguage())
+{
+    if (!ui::installTranslation(language))
+        qFatal("the translation %s is missing", qPrintable(ui::languageCode(language)));
+}
+
+Speaking::~Speaking()
+{
+    ui::installTranslation(before_);
 }
 
 void flushDeletes()

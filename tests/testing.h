@@ -3,6 +3,7 @@
 
 #include "frame/context.h"
 #include "frame/gamewindow.h"
+#include "ui/language.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
 #include "ui/sound.h"
@@ -88,6 +89,23 @@ void click(QObject *root, const QString &name);   // a left click in the middle 
 void flushDeletes();
 // The settings file text CREDIT, BACK and MIRROR of a balance, as SaveCredit writes them.
 QByteArray savedBalance(int credit);
+
+// A case's rows, one a language: the texts as written ("as written") and each translation (by
+// its code), in a column "language".
+void addLanguageRows();
+
+// The language of a case's row installed for the case, the one before installed again after it.
+class Speaking
+{
+public:
+    explicit Speaking(ui::Language language);
+    ~Speaking();
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+
+private:
+    ui::Language before_;
+};
 
 // Runs the test object's cases with the arcade's fonts and an application object.
 #define ARCADE_TEST_MAIN(TestObject)                                                               \

@@ -10,12 +10,16 @@
 #include "shell/gametable.h"
 #include "shell/help.h"
 #include "ui/announce.h"
+#include "ui/form.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
+#include <QXmlStreamReader>
 
 using ui::Language;
 
@@ -35,12 +39,25 @@ private slots:
         QTest::newRow("C ignores LANGUAGE") << "C.UTF-8" << QStringList{"en"} << Language::Original;
         QTest::newRow("Japanese") << "ja_JP.UTF-8" << QStringList{"ja-JP"} << Language::Japanese;
         QTest::newRow("English") << "en_GB.UTF-8" << QStringList{"en-GB"} << Language::English;
-        QTest::newRow("German: English")
-            << "de_DE.UTF-8" << QStringList{"de-DE", "de"} << Language::English;
+        QTest::newRow("German") << "de_DE.UTF-8" << QStringList{"de-DE", "de"} << Language::German;
+        QTest::newRow("Austrian German")
+            << "de_AT.UTF-8" << QStringList{"de-AT"} << Language::German;
+        QTest::newRow("Italian: English")
+            << "it_IT.UTF-8" << QStringList{"it-IT", "it"} << Language::English;
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << QStringList{"zh-CN"}
+                                 << Language::ChineseSimplified;
+        QTest::newRow("Chinese alone")
+            << "zh.UTF-8" << QStringList{"zh"} << Language::ChineseSimplified;
+        QTest::newRow("Taiwan") << "zh_TW.UTF-8" << QStringList{"zh-TW"}
+                                << Language::ChineseTraditional;
+        QTest::newRow("Hong Kong")
+            << "zh_HK.UTF-8" << QStringList{"zh-HK"} << Language::ChineseTraditional;
+        QTest::newRow("Portugal") << "pt_PT.UTF-8" << QStringList{"pt-PT"} << Language::Portuguese;
+        QTest::newRow("Korean") << "ko_KR.UTF-8" << QStringList{"ko-KR"} << Language::Korean;
         QTest::newRow("LANGUAGE first ja")
             << "en_US.UTF-8" << QStringList{"ja", "en-US"} << Language::Japanese;
         QTest::newRow("first one known")
-            << "fr_FR.UTF-8" << QStringList{"fr", "ja", "en"} << Language::Japanese;
+            << "it_IT.UTF-8" << QStringList{"it", "ru", "en"} << Language::Russian;
         QTest::newRow("empty entries") << "ja_JP" << QStringList{"", "ja-JP"} << Language::Japanese;
         QTest::newRow("none listed") << "ja_JP" << QStringList{} << Language::English;
     }
@@ -66,7 +83,7 @@ private slots:
     // and Qt's own message box buttons stay English.
     void englishTexts()
     {
-        QVERIFY(ui::installTranslation(Language::English));
+        const Speaking english(Language::English);
         QCOMPARE(ui::installedLanguage(), Language::English);
         Bench bench;
         GameMain menu(bench.context);
@@ -99,12 +116,10 @@ private slots:
     }
 
     // Japanese: the windows' texts as written, and what a screen reader reads in Japanese too,
-    // names written in English in the code included. (A process installs one language: this
-    // case runs on its own, as tst_language_ja.)
+    // names written in English in the code included.
     void japaneseTexts()
     {
-        if (ui::installedLanguage() != Language::Original) QSKIP("another language is installed");
-        QVERIFY(ui::installTranslation(Language::Japanese));
+        const Speaking japanese(Language::Japanese);
         Bench bench;
         bench.game.Credit = 100;
         GameMain menu(bench.context);
@@ -122,6 +137,89 @@ private slots:
         settle.credit = 108;
         QCOMPARE(ui::Announcer::words(settle), QString("配当 10、クレジット 108"));
         QCOMPARE(cards::name(7, 1), QString("ハートの7"));
+    }
+
+    // Every translation but Japanese leaves no Japanese word behind: no kana in any text or name
+    // of the menu, Help, About, the records or a game window, nor in a card's name. (Chinese
+    // shares the Han letters but never uses kana.)
+    void nothingLeftInJapanese_data()
+    {
+        QTest::addColumn<Language>("language");
+        for (const Language l : ui::translatedLanguages())
+            if (l != Language::Japanese) QTest::newRow(qPrintable(ui::languageCode(l))) << l;
+    }
+    void nothingLeftInJapanese()
+    {
+        QFETCH(Language, language);
+        const Speaking speaking(language);
+        Bench bench;
+        bench.game.Credit = 100;
+        GameMain menu(bench.context);
+        menu.openHelp();
+        menu.openAbout();
+        std::vector<std::unique_ptr<QWidget>> games;
+        QList<QWidget *> windows{&menu, widget(&menu, "Help"), widget(&menu, "about")};
+        for (const GameEntry &g : gameTable())
+            windows << games.emplace_back(g.make(bench.context, &bench.menu)).get();
+        QStringList left;
+        const auto check = [&](const QString &where, const QString &words) {
+            for (const QChar c : words)
+                if (c.unicode() >= 0x3040 && c.unicode() <= 0x30ff) {
+                    left << where + ": " + words;
+                    return;
+                }
+        };
+        for (QWidget *w : windows) {
+            check(w->objectName() + " title", w->windowTitle());
+            for (QWidget *c : w->findChildren<QWidget *>()) {
+                const QString where = w->objectName() + "/" + c->objectName();
+                if (auto *l = qobject_cast<QLabel *>(c)) check(where, l->text());
+                if (auto *b = qobject_cast<QAbstractButton *>(c)) check(where, b->text());
+                check(where + " tooltip", c->toolTip());
+                if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c)) {
+                    check(where + " name", i->text(QAccessible::Name));
+                    check(where + " description", i->text(QAccessible::Description));
+                }
+            }
+        }
+        for (int suit = 0; suit < 4; ++suit)
+            check("card", cards::name(12, suit));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    }
+
+    // Every glyph of every translation is drawn from the font chosen for its language: none
+    // falls back to another font's shapes, none is a box.
+    void everyGlyphInItsFont_data()
+    {
+        QTest::addColumn<Language>("language");
+        for (const Language l : ui::translatedLanguages())
+            QTest::newRow(qPrintable(ui::languageCode(l))) << l;
+    }
+    void everyGlyphInItsFont()
+    {
+        QFETCH(Language, language);
+        const Speaking speaking(language);
+        const QString family = QFont::substitute(ui::font(9).family());
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        QCOMPARE(raw.familyName(), family); // the font is installed
+        QFile ts(
+            QStringLiteral(ARCADE_TRANSLATIONS "/ZelkGame_%1.ts").arg(ui::languageCode(language)));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        QStringList missing;
+        int texts = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation")
+                continue;
+            const QString text = xml.readElementText();
+            ++texts;
+            for (const uint c : text.toUcs4())
+                if (!QChar::isSpace(c) && !raw.supportsCharacter(c))
+                    missing << QStringLiteral("U+%1 in %2").arg(c, 4, 16, QChar(u'0')).arg(text);
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(texts > 200);
+        QVERIFY2(missing.isEmpty(), qPrintable(family + ": " + missing.join('\n')));
     }
 };
 

@@ -262,9 +262,13 @@ class TestLook : public QObject
     Q_OBJECT
 private slots:
     // Every window, as it opens, staked, playing and after its result, with the largest balance
-    // in its CREDIT box and the largest win in its WIN box: no label's text is cut.
+    // in its CREDIT box and the largest win in its WIN box, in every language: no label's text
+    // is cut.
+    void everyLabelWhole_data() { addLanguageRows(); }
     void everyLabelWhole()
     {
+        QFETCH(ui::Language, language);
+        const Speaking speaking(language);
         Bench bench;
         bench.game.Credit = Largest;
         QStringList faults;

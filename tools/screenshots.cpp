@@ -2,9 +2,9 @@
 // Renders the menu, Help, About and every game window as they open, under the offscreen
 // platform, into PNG files: screenshots [folder] (default docs/). The records window is rendered
 // after a session in which a player clicks about in every game, and again once the balance is
-// gone, offering the fresh start. With `screenshots folder en` the windows speak English and their
-// pictures are named menu-en.png and so on; the game windows, whose captions are the same in both
-// languages, are not rendered again.
+// gone, offering the fresh start. With `screenshots folder en` (or de, zh_CN …) the windows speak
+// that language and their pictures are named menu-en.png and so on; the game windows, whose
+// captions are the same in every language, are not rendered again.
 #include "frame/gamewindow.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
@@ -64,9 +64,14 @@ int main(int argc, char *argv[])
     ui::installFonts();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(folder);
-    const bool english = argc > 2 && QByteArray(argv[2]) == "en";
-    if (english && !ui::installTranslation(ui::Language::English)) return 1;
-    const QString suffix = english ? QStringLiteral("-en") : QString();
+    // A language's code (en, de, zh_CN …) draws the menu, Help, About and the records in it.
+    const QString code = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const ui::Language language = ui::languageOfCode(code);
+    if (!code.isEmpty() &&
+        (language == ui::Language::Original || !ui::installTranslation(language)))
+        return 1;
+    const bool translated = !code.isEmpty();
+    const QString suffix = translated ? u'-' + code : QString();
 
     ui::VirtualScheduler clock;
     ui::SystemRandom random;
@@ -90,7 +95,7 @@ int main(int argc, char *argv[])
     QStringList forms;
     for (const GameEntry &g : gameTable()) {
         GameWindow *w = menu.openGame(g.form);
-        if (!english) save(w, g.form.toLower());
+        if (!translated) save(w, g.form.toLower());
         delete w;
         menu.show();
         forms << g.form;

@@ -10,16 +10,20 @@
 
 namespace ui {
 
+namespace {
+const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+QString monoLetters = QStringLiteral("IPAGothic");
+} // namespace
+
 QFont font(double points, int style, Family family)
 {
-    QFont f(family == Family::Gothic ? QStringLiteral("ＭＳ Ｐゴシック")
-                                     : QStringLiteral("System"));
+    QFont f(family == Family::Gothic ? Gothic : QStringLiteral("System"));
     if (family == Family::System) {
         // System is a raster font of one size: a 16-pixel line with Latin letters in cells of
         // 8 pixels. A bold monospaced sans of that line and a cell a shade wider stands in for
         // it, so that captions spaced out with blanks keep their words over their columns.
         f.setStyleHint(QFont::Monospace);
-        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("IPAGothic")});
+        f.setFamilies({QStringLiteral("DejaVu Sans Mono"), monoLetters});
         f.setPixelSize(14);
     } else {
         f.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
@@ -33,9 +37,16 @@ QFont font(double points, int style, Family family)
 void installFonts()
 {
     // The windows are drawn for "ＭＳ Ｐゴシック"; IPAPGothic is made to the same metrics.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QApplication::setFont(font(9));
+    useLettersFrom(QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"));
     QApplication::setStyle(textStyle());
+}
+
+void useLettersFrom(const QString &gothic, const QString &mono)
+{
+    QFont::removeSubstitutions(Gothic);
+    QFont::insertSubstitution(Gothic, gothic);
+    monoLetters = mono;
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::setFont(font(9));
 }
 
 LabelRef &LabelRef::text(const QString &t)

@@ -23,6 +23,9 @@ QFont font(double points, int style = Regular, Family family = Family::Gothic);
 // Maps the windows' fonts to the installed ones, sets the application's default font and the
 // style that draws the buttons' bold captions bold at every scale.
 void installFonts();
+// The installed families that draw the letters of the language shown: "ＭＳ Ｐゴシック" from
+// `gothic`, and System's letters beyond Latin from `mono`. Takes effect for fonts made after it.
+void useLettersFrom(const QString &gothic, const QString &mono);
 
 template <class W, class Self> class Ref
 {
