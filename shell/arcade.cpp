@@ -9,50 +9,9 @@
 #include "ui/placement.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPixmapCache>
-
-namespace {
-
-// The message of a start that cannot go on: the second copy's, or why the lock cannot be taken.
-void showMessage(const char *name, const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Arcade", Arcade::Title),
-                    text, QMessageBox::Ok);
-    box.setObjectName(QLatin1String(name));
-    ui::noMaximise(&box, ui::Minimise::No);
-    // The arcade's icon, a width that leaves the title bar its whole title, centred with its
-    // frame as every window.
-    box.setWindowIcon(ui::icon(QStringLiteral("icons/GameMain")));
-    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle());
-    box.setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + 96));
-    ui::centreWithFrame(&box);
-    box.exec();
-}
-
-QString lockMessage(const SingleCopy::Result &r)
-{
-    const char *text = Arcade::SecondCopyMessage;
-    switch (r.outcome) {
-    case SingleCopy::Outcome::Taken:
-    case SingleCopy::Outcome::OtherCopy:
-        return QCoreApplication::translate("Arcade", text);
-    case SingleCopy::Outcome::CannotCreate:
-        text = Arcade::LockNotCreatedMessage;
-        break;
-    case SingleCopy::Outcome::StaleUnreadable:
-        text = Arcade::LockUnreadableMessage;
-        break;
-    case SingleCopy::Outcome::StaleNotRemovable:
-        text = Arcade::LockNotRemovedMessage;
-        break;
-    }
-    return QCoreApplication::translate("Arcade", text)
-        .arg(SaveNotice::reason(r.status), QDir::toNativeSeparators(r.status.path));
-}
-
-} // namespace
 
 Arcade::Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker)
     : sound_(speaker, &clock), context_{clock, random, game_, stage_}
@@ -62,6 +21,46 @@ Arcade::Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker)
 }
 
 Arcade::~Arcade() = default;
+
+std::unique_ptr<QMessageBox> Arcade::message(const char *name, const QString &text)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning,
+                                             QCoreApplication::translate("Arcade", Arcade::Title),
+                                             text, QMessageBox::Ok);
+    box->setObjectName(QLatin1String(name));
+    ui::noMaximise(box.get(), ui::Minimise::No);
+    // The arcade's icon, a width that leaves the title bar its whole title (a row of that width
+    // under the message: a width set on the label itself keeps the box from widening to its
+    // text), centred with its frame as every window.
+    box->setWindowIcon(ui::icon(QStringLiteral("icons/GameMain")));
+    const int title = box->fontMetrics().horizontalAdvance(box->windowTitle());
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(title + 96, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    ui::centreWithFrame(box.get());
+    return box;
+}
+
+QString Arcade::lockMessage(const SingleCopy::Result &r)
+{
+    const char *text = SecondCopyMessage;
+    switch (r.outcome) {
+    case SingleCopy::Outcome::Taken:
+    case SingleCopy::Outcome::OtherCopy:
+        return QCoreApplication::translate("Arcade", text);
+    case SingleCopy::Outcome::CannotCreate:
+        text = LockNotCreatedMessage;
+        break;
+    case SingleCopy::Outcome::StaleUnreadable:
+        text = LockUnreadableMessage;
+        break;
+    case SingleCopy::Outcome::StaleNotRemovable:
+        text = LockNotRemovedMessage;
+        break;
+    }
+    return QCoreApplication::translate("Arcade", text)
+        .arg(SaveNotice::reason(r.status), QDir::toNativeSeparators(r.status.path));
+}
 
 bool Arcade::start(const QString &programDir)
 {
@@ -74,8 +73,9 @@ bool Arcade::start(const QString &programDir)
     lock_ = std::make_unique<SingleCopy>(path + QStringLiteral(".lock"));
     const SingleCopy::Result locked = lock_->take();
     if (locked.outcome != SingleCopy::Outcome::Taken) {
-        showMessage(locked.outcome == SingleCopy::Outcome::OtherCopy ? "SecondCopy" : "LockProblem",
-                    lockMessage(locked));
+        message(locked.outcome == SingleCopy::Outcome::OtherCopy ? "SecondCopy" : "LockProblem",
+                lockMessage(locked))
+            ->exec();
         return false;
     }
     game_.IniPath = path;

@@ -13,6 +13,7 @@
 #include <memory>
 
 class GameMain;
+class QMessageBox;
 
 // The arcade's start-up: one running copy per settings file, the balance loaded, the menu shown.
 class Arcade
@@ -33,6 +34,11 @@ public:
         "Arcade", "前回の起動が残したロックファイルを削除できないため、起動できません。"
                   "\n理由: %1\nファイル: %2\n"
                   "ほかに起動していなければ、このファイルを削除してください。");
+    // The message box of a start that cannot go on, not yet shown; `name` its object name.
+    static std::unique_ptr<QMessageBox> message(const char *name, const QString &text);
+    // Why a start cannot go on: the second copy's message, or why the lock cannot be taken.
+    static QString lockMessage(const SingleCopy::Result &result);
+
     // The pixmap cache's size in KiB while the arcade runs.
     static constexpr int PixmapCacheKb = 512;
 

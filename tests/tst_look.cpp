@@ -3,6 +3,7 @@
 // that draw their digits whole and read closed on white, and Bingo's fonts and bet-table caption.
 #include "testing.h"
 
+#include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "shell/records.h"
@@ -11,8 +12,10 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <climits>
@@ -304,6 +307,54 @@ private slots:
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 labels cut").arg(faults.size())));
+    }
+
+    // Every message box and notice, in every language: its text whole within its label (a long
+    // path and the longest reason included), the box within the screen.
+    void messagesWhole_data() { addLanguageRows(); }
+    void messagesWhole()
+    {
+        QFETCH(ui::Language, language);
+        const Speaking speaking(language);
+        const QString path = QStringLiteral(
+            "/home/a-player-with-a-long-name/.local/share/Zelk/ZelkGame/ZelkGame.ini.lock");
+        FileStatus status{FileStatus::Problem::NotAFile, 0, path};
+        Bench bench;
+        bench.game.Credit = 100;
+        GameMain menu(bench.context);
+        menu.show();
+        std::vector<std::unique_ptr<QMessageBox>> boxes;
+        for (const auto outcome :
+             {SingleCopy::Outcome::OtherCopy, SingleCopy::Outcome::CannotCreate,
+              SingleCopy::Outcome::StaleUnreadable, SingleCopy::Outcome::StaleNotRemovable})
+            boxes.push_back(Arcade::message("Lock", Arcade::lockMessage({outcome, status})));
+        SaveNotice notice;
+        status.path = path.chopped(5);
+        notice.report(status);
+        RecordsWindow *records = menu.openRecords();
+        click(records, "Reset");
+        QList<QMessageBox *> shown{notice.box(), records->findChild<QMessageBox *>("ResetConfirm")};
+        for (const auto &b : boxes)
+            shown << b.get();
+        QStringList faults;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QMessageBox *box : shown) {
+            QVERIFY(box);
+            box->show();
+            QApplication::processEvents();
+            auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+            const QRect room = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            if (!room.contains(needed) || box->width() > screen.width())
+                faults << QStringLiteral("%1: %2 needs %3 x %4 in %5 x %6")
+                              .arg(box->objectName(), label->text())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(room.width())
+                              .arg(room.height());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // A framed odds or bet box of the dog race, as drawn: no ink on the inner edge of the border,

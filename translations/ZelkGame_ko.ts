@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>キー %1</source>
-        <translation>%1번 키</translation>
+        <translation>단축키 %1</translation>
     </message>
     <message>
         <source>成績を見る (%1)</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>１～３０迄の数字を１２こ選出されますので、”縦・横・斜め”のラインが出来上がった時点での選出回数にて配当が決まります。</source>
-        <translation>1~30 중에서 번호 12개를 뽑습니다. 가로·세로·대각선 라인이 몇 번째 번호에서 완성되느냐에 따라 배당이 정해집니다.</translation>
+        <translation>1~30 중에서 번호 12개를 뽑습니다. 가로·세로·대각선 라인이 빨리 완성될수록 배당이 높습니다.</translation>
     </message>
     <message>
         <source>・ サイコロ</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>２つのサイコロの出目を予想して、サイコロ又は各グループ毎に掛け金を決めてスタートし、当たれば配当が返ってきます。</source>
-        <translation>주사위 두 개의 눈을 예상해 조합이나 그룹에 베팅하고 START를 누르세요. 맞히면 배당을 받습니다.</translation>
+        <translation>두 주사위의 눈을 예상해 조합이나 그룹에 베팅하고 START를 누르세요. 맞히면 배당을 받습니다.</translation>
     </message>
     <message>
         <source>・ ドッグレース</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>俗に言う”おいちょかぶ”で２～３枚で、数字が９以下で親より大きければかちです。（例：１５になったら１０を取って５となります）</source>
-        <translation>카드 2~3장으로 하는 오이초카부입니다. 9 이하이면서 딜러보다 높으면 이깁니다. (10의 자리는 버림: 15는 5)</translation>
+        <translation>카드 2~3장의 오이초카부입니다. 9 이하이고 딜러보다 높으면 이깁니다. (10은 버림: 15는 5)</translation>
     </message>
     <message>
         <source>注：Ａと４・Ａと９の組合わせが親に出ると親の総取りになります。                         又、子が同じ数字が３枚（２・２・２）になると無条件で５倍の配当が貰えます。</source>

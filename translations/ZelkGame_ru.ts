@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>１～３０迄の数字を１２こ選出されますので、”縦・横・斜め”のラインが出来上がった時点での選出回数にて配当が決まります。</source>
-        <translation>Выпадает 12 чисел от 1 до 30; выплата зависит от того, каким по счёту выпадет число, замыкающее ряд, столбец или диагональ.</translation>
+        <translation>Выпадают 12 чисел от 1 до 30. Чем раньше сложится ряд, столбец или диагональ, тем выше выплата.</translation>
     </message>
     <message>
         <source>・ サイコロ</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>２つのサイコロの出目を予想して、サイコロ又は各グループ毎に掛け金を決めてスタートし、当たれば配当が返ってきます。</source>
-        <translation>Угадайте, что выпадет на двух кубиках: ставьте на комбинации или группы и нажмите START. Угадали — получите выплату.</translation>
+        <translation>Угадайте бросок двух кубиков: ставьте на комбинации или группы, затем START; угадали — выплата.</translation>
     </message>
     <message>
         <source>・ ドッグレース</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>次にランプが止まる数字を予想し、当たればその数字がそのまま倍率になります。 （０は外れです）</source>
-        <translation>Угадайте число, на котором остановится лампа: выплата — ставка, умноженная на это число. (0 — проигрыш.)</translation>
+        <translation>Угадайте, где остановится лампа: выплата — ставка, умноженная на это число. (0 — проигрыш.)</translation>
     </message>
     <message>
         <source>・ スロット</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>シングルタイプのスロットで、指定の絵柄が３つそろうと配当が返ってきます。</source>
-        <translation>Игровой автомат с одной линией: три одинаковые картинки из таблицы в ряд дают выплату.</translation>
+        <translation>Автомат на одну линию: три одинаковых заданных символа в ряд дают выплату.</translation>
     </message>
     <message>
         <source>・ 宝探し</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Enterでこのゲームを開く</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>払い戻し</source>
-        <translation>Выпл.</translation>
+        <translation>Выплаты</translation>
     </message>
     <message>
         <source>損益</source>
@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>100クレジットで再開</source>
-        <translation>Заново со 100 кредитами</translation>
+        <translation>Снова 100 кредитов</translation>
     </message>
     <message>
         <source>閉じる</source>

@@ -18,9 +18,10 @@ namespace ui {
 namespace {
 
 // A translated language: its files' code and the fonts that draw its letters. IPA's Gothic is
-// made to the metrics of the font the windows were drawn for and has the Latin, Cyrillic and
-// Japanese letters; Chinese and Korean are drawn from a font of their own script (Chinese in a
-// Japanese font shows Japanese glyph shapes).
+// made to the metrics of the font the windows were drawn for and has the Latin and Japanese
+// letters; its Cyrillic is as wide as a Japanese letter, so Russian is drawn from Noto Sans CJK
+// (proportional Cyrillic, digits as tall); Chinese and Korean from a font of their own script
+// (Chinese in a Japanese font shows Japanese glyph shapes).
 struct Translated
 {
     Language language;
@@ -40,7 +41,7 @@ constexpr std::array<Translated, 10> Translations{{
     {Language::French, "fr", Ipa, IpaMono},
     {Language::Spanish, "es", Ipa, IpaMono},
     {Language::Portuguese, "pt_BR", Ipa, IpaMono},
-    {Language::Russian, "ru", Ipa, IpaMono},
+    {Language::Russian, "ru", "Noto Sans CJK JP", "DejaVu Sans Mono"},
 }};
 constexpr auto Languages = [] {
     std::array<Language, Translations.size()> all{};
