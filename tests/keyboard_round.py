@@ -27,14 +27,20 @@ TRANSLATIONS = os.environ.get("ARCADE_TRANSLATIONS") or os.path.join(
 
 
 def program_language():
-    """The language the program speaks in this environment, as it chooses it: none ("") for the
-    C locale, else the first of LANGUAGE (then the locale) that is Japanese or English."""
+    """The language the program speaks in this environment, as it chooses it (ui/language.cpp):
+    none ("") for the C locale, else the code of the first of LANGUAGE (then the locale) that
+    it has a translation of, else English."""
     messages = next((os.environ[v] for v in ("LC_ALL", "LC_MESSAGES", "LANG") if os.environ.get(v)), "")
     if not messages or messages.split(".")[0].split("@")[0] in ("C", "POSIX"):
         return ""
     for entry in os.environ.get("LANGUAGE", "").split(":") + [messages]:
-        code = entry.split("_")[0].split(".")[0].split("@")[0]
-        if code in ("ja", "en"):
+        name = entry.split(".")[0].split("@")[0].replace("-", "_")
+        code = name.split("_")[0]
+        if code == "zh":
+            return "zh_TW" if name in ("zh_TW", "zh_HK", "zh_MO", "zh_Hant") else "zh_CN"
+        if code == "pt":
+            return "pt_BR"
+        if code in ("ja", "en", "ko", "de", "fr", "es", "ru"):
             return code
     return "en"
 

@@ -297,13 +297,16 @@ class Listener(kr.Player):
 
 def main():
     listener = Listener()
-    kr.play(listener)
+    # ORCA_ROUND_GAMES="Slot Machine,Dice" plays only those games (a short round).
+    only = [c for c in os.environ.get("ORCA_ROUND_GAMES", "").split(",") if c]
+    games = [g for g in kr.GAMES if not only or g.caption in only]
+    kr.play(listener, games)
     if speak_log:
         for caption, lines in listener.heard:
             print(f"{caption}:")
             for line in lines:
                 print(f"  {line.stamp()}  {line.text}")
-    print(f"{len(kr.GAMES)} games played under Orca ({kr.LANGUAGE or 'as written'}), {len(kr.failures)} faults")
+    print(f"{len(games)} games played under Orca ({kr.LANGUAGE or 'as written'}), {len(kr.failures)} faults")
     return 1 if kr.failures else 0
 
 

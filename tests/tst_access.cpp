@@ -625,8 +625,11 @@ private slots:
 
     // A stake is never heard as a settlement, in any language: the words of every stake box of
     // every game, as a stake tells them, do not hold the settlement's words.
+    void stakeWordsAreNoSettlement_data() { addLanguageRows(); }
     void stakeWordsAreNoSettlement()
     {
+        QFETCH(ui::Language, language);
+        const Speaking speaking(language);
         const QString settlement = ui::Announcer::tr("WIN %1, CREDIT %2");
         QRegularExpression pattern(QRegularExpression::escape(settlement)
                                        .replace(QLatin1String("%1"), QLatin1String("\\d+"))

@@ -852,7 +852,7 @@ Deine Credits bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>Truhe %1: Gold, WIN %2</translation>
+        <translation>Truhe %1: Gold, Gewinn %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -864,7 +864,7 @@ Deine Credits bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1. %2</translation>
+        <translation>Gewinn %1. %2</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@ Deine Credits bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>Credits %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -957,7 +957,7 @@ Deine Credits bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1, CREDIT %2</translation>
+        <translation>Gewinn %1, Credits %2</translation>
     </message>
     <message>
         <source>No result yet</source>

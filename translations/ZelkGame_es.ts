@@ -856,11 +856,11 @@ Tus créditos no cambian.</translation>
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>cofre %1: oro, WIN %2</translation>
+        <translation>cofre %1: oro, premio %2</translation>
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1. %2</translation>
+        <translation>Premio %1. %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -945,7 +945,7 @@ Tus créditos no cambian.</translation>
     <name>ui::Announcer</name>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>Créditos %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -957,7 +957,7 @@ Tus créditos no cambian.</translation>
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1, CREDIT %2</translation>
+        <translation>Premio %1, créditos %2</translation>
     </message>
     <message>
         <source>No result yet</source>

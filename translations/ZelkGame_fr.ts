@@ -852,7 +852,7 @@ Vos crédits restent tels quels.</translation>
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>coffre %1&#xa0;: or, WIN %2</translation>
+        <translation>coffre %1&#xa0;: or, gain %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -864,7 +864,7 @@ Vos crédits restent tels quels.</translation>
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1. %2</translation>
+        <translation>Gain %1. %2</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@ Vos crédits restent tels quels.</translation>
     </message>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>Crédits %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -957,7 +957,7 @@ Vos crédits restent tels quels.</translation>
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1, CREDIT %2</translation>
+        <translation>Gain %1, crédits %2</translation>
     </message>
     <message>
         <source>No result yet</source>

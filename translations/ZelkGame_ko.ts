@@ -687,7 +687,7 @@
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation>%1: 배당 %2</translation>
+        <translation>%1 나오면 %2</translation>
     </message>
     <message>
         <source>%1, pays %2</source>
@@ -856,11 +856,11 @@
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>상자 %1: 금화, WIN %2</translation>
+        <translation>상자 %1: 금화, 배당 %2</translation>
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1. %2</translation>
+        <translation>배당 %1. %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -945,7 +945,7 @@
     <name>ui::Announcer</name>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>크레딧 %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1, CREDIT %2</translation>
+        <translation>배당 %1, 크레딧 %2</translation>
     </message>
     <message>
         <source>No result yet</source>

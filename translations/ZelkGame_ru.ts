@@ -856,11 +856,11 @@
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>сундук %1: золото, WIN %2</translation>
+        <translation>сундук %1: золото, выплата %2</translation>
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1. %2</translation>
+        <translation>Выплата %1. %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -945,7 +945,7 @@
     <name>ui::Announcer</name>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>Кредиты %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1, CREDIT %2</translation>
+        <translation>Выплата %1, кредиты %2</translation>
     </message>
     <message>
         <source>No result yet</source>

@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation>开出 %1 派彩 %2</translation>
+        <translation>开出 %1 得 %2</translation>
     </message>
     <message>
         <source>%1, pays %2</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>chest %1: gold, WIN %2</source>
-        <translation>宝箱 %1：黄金，WIN %2</translation>
+        <translation>宝箱 %1：黄金，派彩 %2</translation>
     </message>
     <message>
         <source>chest %1: empty</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>WIN %1. %2</source>
-        <translation>WIN %1。%2</translation>
+        <translation>派彩 %1。%2</translation>
     </message>
 </context>
 <context>
@@ -949,7 +949,7 @@
     </message>
     <message>
         <source>CREDIT %1</source>
-        <translation>CREDIT %1</translation>
+        <translation>筹码 %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>WIN %1, CREDIT %2</source>
-        <translation>WIN %1，CREDIT %2</translation>
+        <translation>派彩 %1，筹码 %2</translation>
     </message>
     <message>
         <source>No result yet</source>
