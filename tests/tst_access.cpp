@@ -5,6 +5,7 @@
 // every control.
 #include "testing.h"
 
+#include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "ui/announce.h"
 #include "ui/focus.h"
@@ -65,6 +66,12 @@ struct Control
     QAccessible::Role role;
     QString name;
     bool pressable, focusable, invisible;
+    // A reader announces a pane or a picture it reaches; a decoration it passes over.
+    bool read() const
+    {
+        return role == QAccessible::Button || role == QAccessible::Graphic ||
+               role == QAccessible::Pane || role == QAccessible::Client || pressable;
+    }
 };
 std::vector<Control> controls(QWidget *window)
 {
@@ -133,17 +140,46 @@ private slots:
         QStringList seen, unnamed;
         for (const Control &c : controls(w.get())) {
             seen << c.name;
-            // A reader announces a pane or a picture it reaches; a decoration it passes over.
-            const bool read = c.role == QAccessible::Button || c.role == QAccessible::Graphic ||
-                              c.role == QAccessible::Pane || c.role == QAccessible::Client ||
-                              c.pressable;
-            if (read && !c.invisible && c.name.trimmed().isEmpty())
+            if (c.read() && !c.invisible && c.name.trimmed().isEmpty())
                 unnamed << c.widget->objectName();
             if (c.pressable) QVERIFY2(c.focusable, qPrintable(c.name + " takes no focus"));
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable("no name: " + unnamed.join(", ")));
         for (const QString &n : names)
             QVERIFY2(seen.contains(n), qPrintable(n + " missing"));
+    }
+
+    // In every language, in every window: each control a reader announces is named, and no two
+    // controls that can be pressed side by side (under one parent) share a name, which would
+    // leave a listening player unable to tell them apart.
+    void namesInEveryLanguage_data() { addLanguageRows(); }
+    void namesInEveryLanguage()
+    {
+        QFETCH(ui::Language, language);
+        const Speaking speaking(language);
+        Bench b;
+        b.game.Credit = 100;
+        GameMain menu(b.context);
+        menu.openHelp();
+        menu.openAbout();
+        std::vector<std::unique_ptr<GameWindow>> games;
+        QList<QWidget *> windows{&menu, widget(&menu, "Help"), widget(&menu, "about")};
+        for (const GameEntry &g : gameTable())
+            windows << games.emplace_back(g.make(b.context, &b.menu)).get();
+        QStringList faults;
+        for (QWidget *w : windows) {
+            w->show();
+            std::map<std::pair<QWidget *, QString>, int> pressable;
+            for (const Control &c : controls(w)) {
+                if (!c.read() || c.invisible) continue;
+                const QString where = w->objectName() + "/" + c.widget->objectName();
+                if (c.name.trimmed().isEmpty())
+                    faults << where + " has no name";
+                else if (c.pressable && ++pressable[{c.widget->parentWidget(), c.name}] == 2)
+                    faults << where + " shares its name " + c.name;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // A reader reads a value box's new value and a choice's selected state as the window shows

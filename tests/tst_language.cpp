@@ -184,6 +184,10 @@ private slots:
         }
         for (int suit = 0; suit < 4; ++suit)
             check("card", cards::name(12, suit));
+        // About's title picture carries words: each language has its own.
+        const QString title = QStringLiteral("about/title_") + ui::languageCode(language);
+        QCOMPARE(ui::localPicture("about/title"), title);
+        QVERIFY(!ui::picture(title).isNull());
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
