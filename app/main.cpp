@@ -7,6 +7,7 @@
 #include "ui/placement.h"
 #include "ui/random.h"
 #include "ui/scheduler.h"
+#include "ui/size.h"
 #include "ui/soundmodule.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     ui::preferX11ToWayland();
     ui::sendImagesOverTheConnection();
     previousHandler = qInstallMessageHandler(holdWhileConnecting);
+    ui::size::applyBeforeStart(argc, argv); // the player's size, as Qt's scale factor
     QApplication app(argc, argv);
     passHeldMessagesOn();
     QApplication::setApplicationName("ZelkGame");
@@ -65,6 +67,7 @@ int main(int argc, char *argv[])
         "org.zelk.ZelkGame");                       // ties the window to its desktop entry
     QApplication::setQuitOnLastWindowClosed(false); // the menu alone ends the program
     firstpaint::installIfAsked(app);                // for bench/perf
+    ui::size::fallBackIfTooLarge(); // a size too large for this screen: the largest that fits
     ui::installFonts();
     // The player's language: Japanese as written, or a translation (Qt's own texts alike).
     if (!ui::installTranslation(ui::languageFromEnvironment()))

@@ -93,6 +93,20 @@ bool Arcade::start(const QString &programDir)
     ui::installKeyboard();
     sound_.restore();
     sound_.installSwitch(stage_);
+    size_ = std::make_unique<ui::size::Switch>(stage_, menu_.get(), [this] { restart(); });
+    sound_.addMenuEntries([this](QMenu *m, QWidget *w) { size_->addMenu(m, w); });
     menu_->show();
+    size_->tellStart();
     return true;
+}
+
+void Arcade::restart()
+{
+    // Every play has been saved as it settled; the lock goes with this process, for the program
+    // that takes its place. Should it not start, this one goes on and takes the lock again.
+    const QString path = lock_->path();
+    lock_.reset();
+    ui::size::restartProgram();
+    lock_ = std::make_unique<SingleCopy>(path);
+    lock_->take();
 }

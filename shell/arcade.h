@@ -5,6 +5,7 @@
 #include "shell/savenotice.h"
 #include "store/singlecopy.h"
 #include "ui/announce.h"
+#include "ui/size.h"
 #include "ui/sound.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,12 @@ public:
     ui::SoundPresenter &sound() { return sound_; }
     GameMain *menu() const { return menu_.get(); }
     SaveNotice &saveNotice() { return notice_; }
+    ui::size::Switch *sizeSwitch() const { return size_.get(); }
 
 private:
+    // Starts the program again into the size the player chose (ui/size.h).
+    void restart();
+
     Game_C game_;
     ui::Stage stage_;
     ui::SoundPresenter sound_;
@@ -67,4 +72,5 @@ private:
     SaveNotice notice_;
     std::unique_ptr<SingleCopy> lock_;
     std::unique_ptr<GameMain> menu_;
+    std::unique_ptr<ui::size::Switch> size_;
 };

@@ -128,7 +128,9 @@ QString illegible(ui::Label *l)
             height = rows / ratio;
         }
         debug << "digits" << height << "px tall";
-        bad = bad || height < ui::LeastDigitPixels - 0.01;
+        // The height rounds to the screen's pixels: at 3x a digit of 6.7 window pixels is drawn
+        // 20 screen pixels tall, at 1x 7.
+        bad = bad || height < ui::LeastDigitPixels - 0.5;
     }
     return bad ? where : QString();
 }

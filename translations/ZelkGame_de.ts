@@ -589,6 +589,10 @@ Drei Karten gleicher Zahl (2, 2, 2) zahlen dem Spieler immer das 5-Fache.</trans
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>Spielfenster: START drücken, egal wo der Fokus steht</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Größe: größer / kleiner / Originalgröße (100 bis 300 %, auch im Rechtsklick-Menü)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@ Deine Credits bleiben, wie sie sind.</translation>
     <message>
         <source>サウンド</source>
         <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>Größe %1 Prozent passt nicht auf diesen Bildschirm</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>Größe %1 Prozent</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>Größe %1 Prozent, sobald du zurück im Menü bist</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>Größe %1 % passt nicht auf diesen Bildschirm, daher %2 %.</translation>
     </message>
 </context>
 </TS>

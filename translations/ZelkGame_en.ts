@@ -589,6 +589,10 @@ Three cards of one number (2, 2, 2) for a player always pay 5 times.</translatio
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>Game windows: press START, wherever the focus is</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Size: larger / smaller / as designed (100 to 300 %; also in the right-click menu)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@ Your credits stay as they are.</translation>
     <message>
         <source>サウンド</source>
         <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>size %1 percent does not fit this screen</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>size %1 percent</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>size %1 percent, once back at the menu</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>Size %1 % does not fit this screen, so the arcade is at %2 %.</translation>
     </message>
 </context>
 </TS>

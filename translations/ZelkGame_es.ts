@@ -589,6 +589,10 @@ Tres cartas del mismo número (2, 2, 2) en una mano pagan siempre 5 veces.</tran
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>Ayuda: ir al principio / al final</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Tamaño: más grande / más pequeño / original (100 a 300 %, también en el menú del clic derecho)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@ Tus créditos no cambian.</translation>
     <message>
         <source>サウンド</source>
         <translation>Sonido</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>tamaño %1 por ciento: no cabe en esta pantalla</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>tamaño %1 por ciento</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>tamaño %1 por ciento, al volver al menú</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>El tamaño %1 % no cabe en esta pantalla; se usa %2 %.</translation>
     </message>
 </context>
 </TS>

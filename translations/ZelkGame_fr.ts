@@ -589,6 +589,10 @@ Trois cartes de même valeur (2, 2, 2) rapportent toujours 5 fois au joueur.</tr
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>Fenêtres de jeu&#xa0;: appuyer sur START, où que soit le focus</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Taille : plus grand / plus petit / d&apos;origine (100 à 300 %, aussi dans le menu du clic droit)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@ Vos crédits restent tels quels.</translation>
     <message>
         <source>サウンド</source>
         <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>taille %1 pour cent : ne tient pas sur cet écran</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>taille %1 pour cent</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>taille %1 pour cent, au retour au menu</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>La taille %1 % ne tient pas sur cet écran ; le jeu est à %2 %.</translation>
     </message>
 </context>
 </TS>

@@ -588,6 +588,10 @@
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>ゲームの窓：STARTを押す（どこにいても）</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -976,6 +980,33 @@
     <message>
         <source>サウンド</source>
         <translation>サウンド</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>サイズ %1 % はこの画面に入りません</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>サイズ %1 %</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>サイズ %1 %（メニューに戻ったとき）</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>サイズ %1 % はこの画面に入らないため、%2 % にしました。</translation>
     </message>
 </context>
 </TS>

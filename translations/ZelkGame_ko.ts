@@ -589,6 +589,10 @@
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>도움말: 맨 위 / 맨 아래로 스크롤</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>크기: 크게 / 작게 / 원래 크기 (100~300 %, 오른쪽 클릭 메뉴에도)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@
     <message>
         <source>サウンド</source>
         <translation>소리</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>크기 %1 %는 이 화면에 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>크기 %1 %</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>크기 %1 % (메뉴로 돌아가면 적용)</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>크기 %1 %는 이 화면에 맞지 않아 %2 %로 했습니다.</translation>
     </message>
 </context>
 </TS>

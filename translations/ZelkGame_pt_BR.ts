@@ -589,6 +589,10 @@ Três cartas do mesmo número (2, 2, 2) numa mão sempre pagam 5 vezes.</transla
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>Ajuda: ir ao início / ao fim</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Tamanho: maior / menor / original (100 a 300 %, também no menu do clique direito)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@ Seus créditos continuam como estão.</translation>
     <message>
         <source>サウンド</source>
         <translation>Som</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>tamanho %1 por cento: não cabe nesta tela</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>tamanho %1 por cento</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>tamanho %1 por cento, ao voltar ao menu</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>O tamanho %1 % não cabe nesta tela; o jogo está em %2 %.</translation>
     </message>
 </context>
 </TS>

@@ -589,6 +589,10 @@
         <source>ヘルプ：先頭／最後までスクロールする</source>
         <translation>Справка: прокрутка в начало / в конец</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>Размер: крупнее / мельче / исходный (100–300 %, также в меню правой кнопки)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@
     <message>
         <source>サウンド</source>
         <translation>Звук</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>размер %1 процентов не помещается на экране</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>размер %1 процентов</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>размер %1 процентов — после возврата в меню</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>Размер %1 % не помещается на экране, выбран %2 %.</translation>
     </message>
 </context>
 </TS>

@@ -589,6 +589,10 @@
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>游戏窗口：按 START（无论焦点在哪里）</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>大小：放大／缩小／原始大小（100～300 %，右键菜单中也有）</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@
     <message>
         <source>サウンド</source>
         <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>大小 %1 % 超出这个屏幕</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>大小 %1 %</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>大小 %1 %（回到菜单时生效）</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>大小 %1 % 超出这个屏幕，已改为 %2 %。</translation>
     </message>
 </context>
 </TS>

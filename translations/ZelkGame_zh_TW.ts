@@ -589,6 +589,10 @@
         <source>ゲームの窓：STARTを押す（どこにいても）</source>
         <translation>遊戲視窗：按下 START（不論焦點在哪裡）</translation>
     </message>
+    <message>
+        <source>大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）</source>
+        <translation>大小：放大／縮小／原始大小（100～300 %，右鍵選單中也有）</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -977,6 +981,33 @@
     <message>
         <source>サウンド</source>
         <translation>音效</translation>
+    </message>
+</context>
+<context>
+    <name>ui::size::Switch</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入りません</source>
+        <translation>大小 %1 % 超出這個螢幕</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %</source>
+        <translation>大小 %1 %</translation>
+    </message>
+    <message>
+        <source>サイズ %1 %（メニューに戻ったとき）</source>
+        <translation>大小 %1 %（回到選單時生效）</translation>
+    </message>
+    <message>
+        <source>サイズ %1 % はこの画面に入らないため、%2 % にしました。</source>
+        <translation>大小 %1 % 超出這個螢幕，已改為 %2 %。</translation>
     </message>
 </context>
 </TS>

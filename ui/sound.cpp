@@ -146,6 +146,7 @@ bool SoundPresenter::eventFilter(QObject *o, QEvent *e)
     auto *menu = new QMenu(window);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     addEntry(menu, window);
+    if (moreEntries_) moreEntries_(menu, window);
     const auto *context = static_cast<QContextMenuEvent *>(e);
     menu->popup(context->globalPos());
     // Opened from the keyboard (the Menu key), the menu stands on its entry, which a screen

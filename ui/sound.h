@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -87,6 +88,11 @@ public:
     void installSwitch(Stage &stage);
     // The context menu's entry, for `window`.
     void addEntry(QMenu *menu, QWidget *window);
+    // More entries every window's context menu offers after the sound's (the size's).
+    void addMenuEntries(std::function<void(QMenu *, QWidget *)> entries)
+    {
+        moreEntries_ = std::move(entries);
+    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -97,6 +103,7 @@ private:
     std::optional<Ms> lastStep_; // when a step was last heard
     Stage *stage_ = nullptr;
     bool muted_ = false;
+    std::function<void(QMenu *, QWidget *)> moreEntries_;
 };
 
 } // namespace ui
