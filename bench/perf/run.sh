@@ -18,6 +18,8 @@
 #
 # Where PulseAudio is installed, everything runs with a private sound server (a null sink,
 # tests/pulse.sh): the arcade starts, idles and plays with its sound on, as on a desktop.
+#   size 200 %     start-up, idle CPU and a slot spin's CPU of the arcade at twice the size (as
+#                  the player's size 200 % sets Qt's scale factor), against the same at 100 %
 #   timelines      the START click to the end of the play, against the length the game's own
 #                  timings give; slot and dog race also with every core kept busy
 #   memory growth  VmRSS after opening and leaving each of the nine games ROUNDS times, against
@@ -68,6 +70,11 @@ trap cleanup EXIT
 # A copy of the program in a fresh directory: its own settings file and lock.
 cp "$build/ZelkGame" "$build/zelkgame-sound.so" "$work/"
 arcade=$work/ZelkGame
+# A second copy for the arcade at 200 %, with its own settings file and lock (it idles beside the
+# first), its windows scaled as the player's size 200 % scales them.
+mkdir "$work/large"
+cp "$build/ZelkGame" "$build/zelkgame-sound.so" "$work/large/"
+large() { QT_SCALE_FACTOR=2 "$@"; }
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
 
@@ -108,7 +115,9 @@ for i in $(seq "$REPS"); do
     "$probe" "$arcade" >>"$work/arcade.start" 2>>"$work/errors"
     "$probe" "$baseline" >>"$work/baseline.start" 2>>"$work/errors"
     silent >>"$work/silent.start" 2>>"$work/errors"
+    large "$probe" "$work/large/ZelkGame" >>"$work/large.start" 2>>"$work/errors"
   else
+    large "$probe" "$work/large/ZelkGame" >>"$work/large.start" 2>>"$work/errors"
     silent >>"$work/silent.start" 2>>"$work/errors"
     "$probe" "$baseline" >>"$work/baseline.start" 2>>"$work/errors"
     "$probe" "$arcade" >>"$work/arcade.start" 2>>"$work/errors"
@@ -122,7 +131,9 @@ for _ in $(seq "$IDLE_REPS"); do
   a=$!
   "$probe" --settle 1000 --idle 10 "$baseline" >>"$work/baseline.idle" 2>>"$work/errors" &
   b=$!
-  wait "$a" "$b"
+  large "$probe" --settle 1000 --idle 10 "$work/large/ZelkGame" >>"$work/large.idle" 2>>"$work/errors" &
+  c=$!
+  wait "$a" "$b" "$c"
 done
 
 # Plays on the real clock: the Bingo games side by side (56 s each), the other plays one after
@@ -140,6 +151,8 @@ wait "${bingo[@]}"
 cat "$work"/bingo.* >>"$work/plays"
 # The slot spins again, heard: the cost of the sound.
 PERF_SOUND=1 "$play" play slot "$PLAY_REPS" 2>>"$work/errors" | sed 's/^play slot/heard slot/' >>"$work/plays"
+# And drawn at 200 %.
+large "$play" play slot "$PLAY_REPS" 2>>"$work/errors" | sed 's/^play slot/large slot/' >>"$work/plays"
 
 # The same slot spins and races on a busy machine: every core kept busy by a spinning shell.
 echo "Slot and dog race with every core busy..."
@@ -195,6 +208,19 @@ b=$(grep "^play slot " "$work/plays" | field cpu_pct | median)
 r=$(ratio "$a" "$b")
 row "CPU during a slot spin, heard (%)" "$a" "$b" "$r" "<= silent + 0.5 % of a core" "$(verdict 'a <= b + 0.5')"
 
+# The arcade at 200 % against itself at 100 %.
+a=$(field startup_ms <"$work/large.start" | median)
+b=$(field startup_ms <"$work/arcade.start" | median)
+r=$(ratio "$a" "$b")
+row "Start-up at 200 % (ms)" "$a" "$b" "$r" "<= 1.1 x at 100 %" "$(verdict 'a <= 1.1 * b')"
+a=$(field idle_cpu_pct <"$work/large.idle" | median)
+b=$(field idle_cpu_pct <"$work/arcade.idle" | median)
+r=$(ratio "$a" "$b")
+row "CPU, menu idle 10 s at 200 % (%)" "$a" "$b" "$r" "<= 1.1 x at 100 % (or +0.05)" "$(verdict 'a <= 1.1 * b || a <= b + 0.05')"
+a=$(grep "^large slot " "$work/plays" | field cpu_pct | median)
+b=$(grep "^play slot " "$work/plays" | field cpu_pct | median)
+r=$(ratio "$a" "$b")
+row "CPU during a slot spin at 200 % (%)" "$a" "$b" "$r" "<= 1.1 x at 100 %" "$(verdict 'a <= 1.1 * b')"
 # Timelines: each play against its own length from the game's timings; the ratio is the median
 # of the plays' ratios (a roulette run's length depends on where it stops).
 timeline() { # PREFIX GAME LABEL TARGET-TEXT VERDICT-EXPR
