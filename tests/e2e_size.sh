@@ -71,8 +71,11 @@ keys() {
 
 start
 check "the first start is at 100 %" wait_size 100
+sleep 1
+fds=$(ls "/proc/$pid/fd" | wc -l)
 keys "$MENU" ctrl+plus
 check "Ctrl+Plus: 125 %" wait_size 125
+check "one menu: the first start's windows are gone" test "$(windows_named "$MENU" | wc -l)" = 1
 # The context menu from the keyboard stands on Sound; Size is the next entry, its submenu opens
 # on 100 %, and 150 % is two below.
 sleep 0.5
@@ -81,6 +84,9 @@ sleep 0.5
 keys "$MENU" Down Right Down Down Return
 check "the context menu's 150 %" wait_size 150
 check "the same process, started again into its size" kill -0 "$pid"
+sleep 1
+now=$(ls "/proc/$pid/fd" | wc -l)
+check "no file left open across the starts ($fds, then $now)" test "$now" -le "$fds"
 stop
 start
 check "remembered at the next start" wait_size 150
