@@ -264,8 +264,8 @@ private slots:
         flushDeletes();
     }
 
-    // The context menu of every kind of window holds one checkable entry that switches the sound;
-    // opened by the Menu key it stands on that entry.
+    // The context menu of every kind of window holds a checkable entry that switches the sound
+    // and the Size submenu; opened by the Menu key it stands on the sound's entry.
     void contextMenuEntry()
     {
         ui::VirtualScheduler clock;
@@ -281,7 +281,19 @@ private slots:
             QMenu *menu = contextMenuOf(w);
             QVERIFY2(menu && menu->isVisible(), qPrintable(w->objectName()));
             const QList<QAction *> actions = menu->actions();
-            QCOMPARE(actions.size(), 1);
+            QCOMPARE(actions.size(), 2);
+            // The sizes, the one in use checked; on the offscreen screen of 800 x 600 only 100 %
+            // fits (Dice is 661 x 376), the others are shown but not offered.
+            QMenu *sizes = actions.back()->menu();
+            QVERIFY(sizes);
+            QStringList offered, checked;
+            for (QAction *a : sizes->actions()) {
+                if (a->isEnabled()) offered << a->text();
+                if (a->isChecked()) checked << a->text();
+            }
+            QCOMPARE(sizes->actions().size(), 7);
+            QCOMPARE(offered, QStringList{"100 %"});
+            QCOMPARE(checked, QStringList{"100 %"});
             QAction *entry = actions.front();
             QCOMPARE(entry->text(), QString("サウンド"));
             QVERIFY(entry->isCheckable());
