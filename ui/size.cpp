@@ -144,8 +144,7 @@ void fallBackIfTooLarge()
 Switch::Switch(Stage &stage, QWidget *menu, std::function<void()> restart)
     : stage_(stage), menu_(menu), restart_(std::move(restart))
 {
-    qApp->installEventFilter(this);
-    menu->installEventFilter(this);
+    qApp->installEventFilter(this); // every window's keys, and the menu's showing
 }
 
 void Switch::addMenu(QMenu *menu, QWidget *window)
