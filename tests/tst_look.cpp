@@ -9,6 +9,7 @@
 #include "shell/records.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
+#include "ui/size.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -309,6 +310,29 @@ private slots:
         for (const QString &f : faults)
             qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 labels cut").arg(faults.size())));
+    }
+
+    // The size the arcade offers a screen is judged by its largest window: every window at
+    // 100 % lies within it, and some window reaches each of its sides.
+    void largestWindowKnown()
+    {
+        Bench bench;
+        GameMain menu(bench.context);
+        menu.show();
+        menu.openHelp();
+        menu.openAbout();
+        QList<QWidget *> windows{&menu, menu.findChild<QWidget *>("Help"),
+                                 menu.findChild<QWidget *>("about"), menu.openRecords()};
+        std::vector<std::unique_ptr<GameWindow>> games;
+        for (const GameEntry &g : gameTable())
+            windows << games.emplace_back(g.make(bench.context, &bench.menu)).get();
+        QSize largest;
+        for (QWidget *w : windows) {
+            QVERIFY(w);
+            w->show();
+            largest = largest.expandedTo(w->size());
+        }
+        QCOMPARE(largest, ui::size::LargestWindow);
     }
 
     // Every message box and notice, in every language: its text whole within its label (a long

@@ -70,6 +70,30 @@ QString percentText(int percent)
     return Switch::tr("%1 %").arg(percent);
 }
 
+// The size the player chose last (100 at the first start).
+int remembered()
+{
+    return valid(preferences()->value(QLatin1String(SizeKey), 100).toInt());
+}
+
+void remember(int percent)
+{
+    preferences()->setValue(QLatin1String(SizeKey), valid(percent));
+}
+
+// Whether the windows at `percent` fit the work area of `screen`.
+bool fits(int percent, const QScreen *screen)
+{
+    if (!screen) return percent == 100;
+    // In the screen's own pixels: the largest window at that size, framed, in the work area.
+    const double ratio = screen->devicePixelRatio();
+    const double base = ratio * 100.0 / inUse; // the pixels of a window pixel at 100 %
+    const QSize area = screen->availableGeometry().size() * ratio;
+    const double scale = base * percent / 100.0;
+    return LargestWindow.width() * scale + LargestFrame.width() <= area.width() &&
+           LargestWindow.height() * scale + LargestFrame.height() <= area.height();
+}
+
 } // namespace
 
 void applyBeforeStart(int argc, char **argv)
@@ -82,33 +106,6 @@ void applyBeforeStart(int argc, char **argv)
     }
     inUse = remembered();
     setScaleFactor(inUse);
-}
-
-int current()
-{
-    return inUse;
-}
-
-int remembered()
-{
-    return valid(preferences()->value(QLatin1String(SizeKey), 100).toInt());
-}
-
-void remember(int percent)
-{
-    preferences()->setValue(QLatin1String(SizeKey), valid(percent));
-}
-
-bool fits(int percent, const QScreen *screen)
-{
-    if (!screen) return percent == 100;
-    // In the screen's own pixels: the largest window at that size, framed, in the work area.
-    const double ratio = screen->devicePixelRatio();
-    const double base = ratio * 100.0 / inUse; // the pixels of a window pixel at 100 %
-    const QSize area = screen->availableGeometry().size() * ratio;
-    const double scale = base * percent / 100.0;
-    return LargestWindow.width() * scale + LargestFrame.width() <= area.width() &&
-           LargestWindow.height() * scale + LargestFrame.height() <= area.height();
 }
 
 bool restartProgram()

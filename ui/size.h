@@ -35,14 +35,6 @@ inline constexpr int LargerKey = Qt::Key_Plus, SmallerKey = Qt::Key_Minus, Desig
 // Before the application object is made: sets Qt's scale factor for the remembered size (the
 // desktop's own factor kept aside for a restart) and keeps the command line for a restart.
 void applyBeforeStart(int argc, char **argv);
-// The size in use, in percent.
-int current();
-// Whether the windows at `percent` fit the work area of `screen`.
-bool fits(int percent, const QScreen *screen);
-// The size the player chose last (100 at the first start).
-int remembered();
-void remember(int percent);
-
 // Offers the size in every window: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and a "Size" submenu the
 // context menu's owner adds with addMenu. A new size is remembered and, once the menu is shown
 // (at once from the menu, Help, About or the records; after a game closes from a game window),
