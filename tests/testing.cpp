@@ -78,13 +78,6 @@ void arcadeTestSetUp()
     QApplication::setApplicationName("ZelkGameTest");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installFonts();
-    // ARCADE_TEST_LANGUAGE=en (or ja, de, zh_CN …) runs a test in that translation, as a player
-    // would see it.
-    const QString code = qEnvironmentVariable("ARCADE_TEST_LANGUAGE");
-    const ui::Language language = ui::languageOfCode(code);
-    if (!code.isEmpty() &&
-        (language == ui::Language::Original || !ui::installTranslation(language)))
-        qFatal("the translation %s is missing", qPrintable(code));
     ui::installKeyboard();
     ui::installAccessibility();
 }
