@@ -101,7 +101,7 @@ for _ in $(seq 100); do
   [ -n "$(ini_value CREDIT)" ] && break
   sleep 0.1
 done
-sleep 4 # the reels stop and the play settles
+sleep 6 # the reels stop and the play settles (a spin is 3.6 s, also on a busy machine)
 read_saved
 settled=$saved
 check "the size waits while the game is open" wait_size_game
