@@ -335,6 +335,95 @@ private slots:
         QCOMPARE(largest, ui::size::LargestWindow);
     }
 
+    // Every picture in every window, as it opens and after a play, drawn from pixels made for
+    // the screen's scale: held at the window's device pixel ratio, at the size it is shown, and
+    // on screen one device pixel for one (this case runs again at 2 and 3: tst_look_2x, _3x), so
+    // that no picture is a smaller bitmap scaled up.
+    void picturesAtDevicePixels()
+    {
+        Bench bench;
+        bench.game.Credit = 100;
+        GameMain menu(bench.context);
+        menu.show();
+        menu.openHelp();
+        menu.openAbout();
+        QStringList faults;
+        int compared = 0;
+        const auto check = [&](QWidget *w, const char *when) {
+            const qreal ratio = w->devicePixelRatioF();
+            for (ui::Picture *p : w->findChildren<ui::Picture *>()) {
+                // What shows of it: within its parents, less the widgets lying on it.
+                const QRect inside = p->contentsRect();
+                QRegion seen = p->visibleRegion() & inside;
+                for (const QObject *o : p->children())
+                    if (const auto *c = qobject_cast<const QWidget *>(o); c && c->isVisible())
+                        seen -= c->geometry();
+                if (!p->isVisibleTo(w) || p->picture().isNull() || seen.isEmpty()) continue;
+                const QString where =
+                    QStringLiteral("%1 %2 (%3)").arg(w->objectName(), p->objectName(), when);
+                // Its pixels are the screen's: as many as the device pixels it covers.
+                const QPixmap &pm = p->picture();
+                const QSizeF shown =
+                    p->stretched() ? QSizeF(inside.size()) : pm.deviceIndependentSize();
+                if (QSizeF(pm.size()) != shown * ratio) {
+                    QString sizes;
+                    QDebug(&sizes) << pm.size() << "pixels shown on" << shown * ratio;
+                    faults << where + ": " + sizes;
+                    continue;
+                }
+                // Each device pixel seen against the picture's own, where the picture is opaque.
+                const QImage shot = p->grab().toImage();
+                const QImage own = pm.toImage();
+                const int n = int(ratio);
+                int differ = 0, opaque = 0;
+                for (const QRect &r : seen)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x)
+                            for (int d = 0; d < n * n; ++d) {
+                                const QPoint step(d % n, d / n);
+                                const QPoint inOwn = (QPoint(x, y) - inside.topLeft()) * n + step;
+                                const QRgb a = own.pixel(inOwn);
+                                if (qAlpha(a) < 255) continue;
+                                const QRgb b = shot.pixel(QPoint(x, y) * n + step);
+                                ++opaque;
+                                differ += std::abs(qRed(a) - qRed(b)) +
+                                              std::abs(qGreen(a) - qGreen(b)) +
+                                              std::abs(qBlue(a) - qBlue(b)) >
+                                          6;
+                            }
+                compared += opaque;
+                // A mark or focus ring may lie on a picture's edge; a scaled one differs
+                // along every edge inside it.
+                if (differ > opaque / 50 + 4)
+                    faults << QStringLiteral("%1: %2 of %3 pixels not its own")
+                                  .arg(where)
+                                  .arg(differ)
+                                  .arg(opaque);
+            }
+        };
+        for (const char *name : {"GameMain", "Help", "about"}) {
+            QWidget *w = name == QString("GameMain") ? &menu : menu.findChild<QWidget *>(name);
+            QVERIFY(w);
+            check(w, "open");
+        }
+        for (const GameEntry &g : gameTable()) {
+            std::unique_ptr<GameWindow> w(g.make(bench.context, &bench.menu));
+            w->show();
+            check(w.get(), "open");
+            clickButtons(w.get(), false, 2);
+            clickButtons(w.get(), true);
+            bench.advance(300000);
+            clickButtons(w.get(), false);
+            bench.advance(300000);
+            check(w.get(), "played");
+        }
+        for (const QString &f : faults)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 pictures scaled").arg(faults.size())));
+        QVERIFY(compared > 0);
+    }
+
     // Every message box and notice, in every language: its text whole within its label (a long
     // path and the longest reason included), the box within the screen.
     void messagesWhole_data() { addLanguageRows(); }

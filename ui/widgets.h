@@ -115,6 +115,7 @@ public:
     void setPicture(const QPixmap &p);
     const QPixmap &picture() const { return picture_; }
     void setStretch(bool on);
+    bool stretched() const { return stretch_; }
     void setBackColor(const QColor &c);
     void setClickable();
 
