@@ -49,6 +49,7 @@ QMenu *contextMenuOf(QWidget *w, QContextMenuEvent::Reason reason = QContextMenu
 struct Levels
 {
     double seconds = 0, peakDb = -100, rmsDb = -100;
+    double loudestDb = -100; // the mean power of its loudest 400 ms, as the ear judges a tune
 };
 
 Levels levelsOf(const QString &name)
@@ -62,8 +63,15 @@ Levels levelsOf(const QString &name)
         top = std::max(top, std::abs(v / 32768.0));
         sum += (v / 32768.0) * (v / 32768.0);
     }
+    const std::size_t span = std::min<std::size_t>(w.samples.size(), w.rate * 2 / 5);
+    double power = 0, loudest = 0;
+    for (std::size_t i = 0; i < w.samples.size(); ++i) {
+        power += (w.samples[i] / 32768.0) * (w.samples[i] / 32768.0);
+        if (i >= span) power -= (w.samples[i - span] / 32768.0) * (w.samples[i - span] / 32768.0);
+        if (i + 1 >= span) loudest = std::max(loudest, power / span);
+    }
     return {double(w.samples.size()) / w.rate, 20 * std::log10(top),
-            10 * std::log10(sum / w.samples.size())};
+            10 * std::log10(sum / w.samples.size()), 10 * std::log10(loudest)};
 }
 
 } // namespace
@@ -122,6 +130,25 @@ private slots:
                          qPrintable(name + ": " + QString::number(w.rmsDb - coin.rmsDb)));
         }
         QVERIFY2(loudest > -3.5, qPrintable(QString::number(loudest)));
+    }
+
+    // The settlements grow with what they pay: the loss, heard most often, the quietest, each
+    // larger win louder than the one below it by half a decibel at least.
+    void settlementsGrowLouder()
+    {
+        double below = -100;
+        QString last = "nothing";
+        for (const char *name : {"lose", "win-small", "win", "win-big"}) {
+            const double loud = levelsOf(name).loudestDb;
+            QVERIFY2(loud >= below + 0.5,
+                     qPrintable(QStringLiteral("%1 (%2 dB) not louder than %3 (%4 dB)")
+                                    .arg(name)
+                                    .arg(loud)
+                                    .arg(last)
+                                    .arg(below)));
+            below = loud;
+            last = name;
+        }
     }
 
     // The mixer adds the sounds that overlap, each from the moment it was placed, and holds a
