@@ -72,6 +72,11 @@ Slot::Slot(Context &context, QWidget *opener) : GameWindow(context, form, opener
                         .image(QStringLiteral("Image%1").arg(k + 1), {reelLeft[k], 0, 480, 5280})
                         .picture("slot/strip")
                         .name(tr("reel %1").arg(k + 1));
+    // A strip covers its reel with opaque pixels: moved, its picture on screen is shifted as it
+    // stands and only the rows brought into view are painted, not the whole reel and the window
+    // behind it again (at a larger size, four or nine times the pixels a frame).
+    for (ui::Picture *reel : reels_)
+        reel->setAttribute(Qt::WA_OpaquePaintEvent);
 
     // The payout legend: three flags in a row and the factor beside them.
     const slot::Flag legend[4] = {slot::Flag::Japan, slot::Flag::Germany, slot::Flag::USA,
