@@ -280,9 +280,6 @@ bool GameWindow::focusNextPrevChild(bool next)
 
 bool GameWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        showCredit();
-        Form_Activate();
-    }
+    if (e->type() == QEvent::WindowActivate) showCredit();
     return QWidget::event(e);
 }

@@ -25,6 +25,8 @@ class GameWindow : public QWidget, protected ui::Builder
 {
     Q_OBJECT
 public:
+    // Each game's window class declares its form (`static const Form form`) and what the menu,
+    // Help, the records and the odds bench know of it (`static GameEntry descriptor()`).
     struct Form
     {
         QString name;    // form name, also the objectName: "Slot"
@@ -95,7 +97,6 @@ protected:
     bool playing() const { return play_.running(); }
     ui::Pause pause(ui::Ms span) { return ui::Pause(timeline_, span); }
     ui::Pause pause(double seconds) { return pause(ui::Ms(qRound64(seconds * 1000))); }
-    ui::Timeline &timeline() { return timeline_; }
     // Frames of an animation paced to the display the window is on.
     ui::PacedFrames pacedFrames() { return ui::PacedFrames(timeline_, displayRate()); }
 
@@ -117,8 +118,6 @@ protected:
     // the game's own leaving steps, after any play has finished (dog race and Premium write
     // their keys here);
     virtual void leaving() {}
-    // the window becomes the active window, after the CREDIT box was refreshed;
-    virtual void Form_Activate() {}
     // whether the digit keys choose among the focused control's board instead of staking (the
     // dice outcomes, reached by typing the two dice).
     virtual bool digitSelects(const QWidget *focused) const

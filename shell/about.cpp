@@ -8,7 +8,7 @@
 
 #include <QShortcut>
 
-about::about(QWidget *menu) : QWidget(menu, Qt::Window)
+About::About(QWidget *menu) : QWidget(menu, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("about");

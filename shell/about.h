@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // About: the title, a picture and the version, closed by "O K".
-class about : public QWidget
+class About : public QWidget
 {
     Q_OBJECT
 public:
@@ -13,5 +13,5 @@ public:
     // that the outer height leaves inside a classic 24-px frame: a thick title bar makes the
     // window taller instead of cutting the button.
     static constexpr int MinClientHeight = 1335;
-    explicit about(QWidget *menu);
+    explicit About(QWidget *menu);
 };

@@ -123,7 +123,7 @@ void GameMain::openHelp()
 
 void GameMain::openAbout()
 {
-    if (!about_) about_ = new about(this);
+    if (!about_) about_ = new About(this);
     about_->show();
     about_->raise();
     about_->activateWindow();

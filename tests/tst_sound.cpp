@@ -301,7 +301,7 @@ private slots:
         RecordingSpeaker speaker;
         Arcade arcade(clock, random, speaker);
         QVERIFY(arcade.start(dir.path()));
-        about window(arcade.menu());
+        About window(arcade.menu());
         window.show();
         for (QWidget *w :
              {static_cast<QWidget *>(arcade.menu()), static_cast<QWidget *>(&window)}) {

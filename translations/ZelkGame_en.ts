@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source> Ver2.00</source>
+        <translation> Ver2.00</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>O K</translation>
+    </message>
+    <message>
+        <source>Zelkのゲーム屋さん</source>
+        <translation>Zelk&apos;s Game Shop</translation>
+    </message>
+</context>
+<context>
     <name>Arcade</name>
     <message>
         <source>Zelkのゲーム屋さん</source>
@@ -896,25 +915,6 @@ Your credits stay as they are.</translation>
     <message>
         <source>50 BET, buys a piece, %1 to go</source>
         <translation>50 BET, buys a piece, %1 to go</translation>
-    </message>
-</context>
-<context>
-    <name>about</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source> Ver2.00</source>
-        <translation> Ver2.00</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>O K</translation>
-    </message>
-    <message>
-        <source>Zelkのゲーム屋さん</source>
-        <translation>Zelk&apos;s Game Shop</translation>
     </message>
 </context>
 <context>

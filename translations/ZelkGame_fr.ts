@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source> Ver2.00</source>
+        <translation> Ver2.00</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>O K</translation>
+    </message>
+    <message>
+        <source>Zelkのゲーム屋さん</source>
+        <translation>La boutique de jeux de Zelk</translation>
+    </message>
+</context>
+<context>
     <name>Arcade</name>
     <message>
         <source>Zelkのゲーム屋さん</source>
@@ -896,25 +915,6 @@ Vos crédits restent tels quels.</translation>
     <message>
         <source>50 BET, buys a piece, %1 to go</source>
         <translation>50 BET, achète une pièce, il en reste %1</translation>
-    </message>
-</context>
-<context>
-    <name>about</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source> Ver2.00</source>
-        <translation> Ver2.00</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>O K</translation>
-    </message>
-    <message>
-        <source>Zelkのゲーム屋さん</source>
-        <translation>La boutique de jeux de Zelk</translation>
     </message>
 </context>
 <context>

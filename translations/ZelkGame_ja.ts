@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="ja_JP">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Zelkのゲーム屋さん</source>
+        <translation>Zelkのゲーム屋さん</translation>
+    </message>
+    <message>
+        <source> Ver2.00</source>
+        <translation> Ver2.00</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>O K</translation>
+    </message>
+</context>
+<context>
     <name>Arcade</name>
     <message>
         <source>Zelkのゲーム屋さん</source>
@@ -895,25 +914,6 @@
     <message>
         <source>50 BET, buys a piece, %1 to go</source>
         <translation>50 BET、ピースを買う、残り %1枚</translation>
-    </message>
-</context>
-<context>
-    <name>about</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Zelkのゲーム屋さん</source>
-        <translation>Zelkのゲーム屋さん</translation>
-    </message>
-    <message>
-        <source> Ver2.00</source>
-        <translation> Ver2.00</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>O K</translation>
     </message>
 </context>
 <context>

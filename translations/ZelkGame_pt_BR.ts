@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Zelkのゲーム屋さん</source>
+        <translation>Casa de Jogos do Zelk</translation>
+    </message>
+    <message>
+        <source> Ver2.00</source>
+        <translation> Ver2.00</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>O K</translation>
+    </message>
+</context>
+<context>
     <name>Arcade</name>
     <message>
         <source>Zelkのゲーム屋さん</source>
@@ -896,25 +915,6 @@ Seus créditos continuam como estão.</translation>
     <message>
         <source>the picture is complete</source>
         <translation>a imagem está completa</translation>
-    </message>
-</context>
-<context>
-    <name>about</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Zelkのゲーム屋さん</source>
-        <translation>Casa de Jogos do Zelk</translation>
-    </message>
-    <message>
-        <source> Ver2.00</source>
-        <translation> Ver2.00</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>O K</translation>
     </message>
 </context>
 <context>

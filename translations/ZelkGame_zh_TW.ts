@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source> Ver2.00</source>
+        <translation> Ver2.00</translation>
+    </message>
+    <message>
+        <source>O K</source>
+        <translation>O K</translation>
+    </message>
+    <message>
+        <source>Zelkのゲーム屋さん</source>
+        <translation>Zelk的遊戲小舖</translation>
+    </message>
+</context>
+<context>
     <name>Arcade</name>
     <message>
         <source>Zelkのゲーム屋さん</source>
@@ -896,25 +915,6 @@
     <message>
         <source>50 BET, buys a piece, %1 to go</source>
         <translation>50 BET，購買拼圖碎片，還差 %1 片</translation>
-    </message>
-</context>
-<context>
-    <name>about</name>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source> Ver2.00</source>
-        <translation> Ver2.00</translation>
-    </message>
-    <message>
-        <source>O K</source>
-        <translation>O K</translation>
-    </message>
-    <message>
-        <source>Zelkのゲーム屋さん</source>
-        <translation>Zelk的遊戲小舖</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,7 @@ class Bingo : public GameWindow
 {
     Q_OBJECT
 public:
-    // The form: its name, caption, client size and icon.
     static const Form form;
-    // What the menu, Help, the records and the odds bench know of the game.
     static GameEntry descriptor();
 
     Bingo(Context &context, QWidget *opener);

@@ -93,8 +93,6 @@ public:
                             const std::function<double()> &rnd);
 
     bool over() const { return finishCount_ >= 2; }
-    int finishCount() const { return finishCount_; }
-    int firstLane() const { return firstLane_; }
     // The lanes placed first and second (-1 until placed).
     const std::array<int, 2> &placed() const { return placed_; }
     int position(int lane) const { return x_[lane]; }

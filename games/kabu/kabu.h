@@ -18,9 +18,7 @@ class Kabu : public GameWindow
 {
     Q_OBJECT
 public:
-    // The form: its name, caption, client size and icon.
     static const Form form;
-    // What the menu, Help, the records and the odds bench know of the game.
     static GameEntry descriptor();
 
     Kabu(Context &context, QWidget *opener);

@@ -16,9 +16,7 @@ class Card : public GameWindow
 {
     Q_OBJECT
 public:
-    // The form: its name, caption, client size and icon.
     static const Form form;
-    // What the menu, Help, the records and the odds bench know of the game.
     static GameEntry descriptor();
 
     Card(Context &context, QWidget *opener);

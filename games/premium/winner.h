@@ -22,9 +22,7 @@ public:
     static constexpr double ChosenPause = 0.5;    // the chosen number before its piece shows
     static constexpr double VanishStep = 0.1;     // between the pieces vanishing at completion
 
-    // The form: its name, caption, client size and icon.
     static const Form form;
-    // What the menu, Help, the records and the odds bench know of the game.
     static GameEntry descriptor();
 
     Winner(Context &context, QWidget *opener);

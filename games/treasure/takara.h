@@ -18,9 +18,7 @@ class Takara : public GameWindow
 {
     Q_OBJECT
 public:
-    // The form: its name, caption, client size and icon.
     static const Form form;
-    // What the menu, Help, the records and the odds bench know of the game.
     static GameEntry descriptor();
 
     Takara(Context &context, QWidget *opener);
