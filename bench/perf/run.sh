@@ -25,8 +25,9 @@
 #   memory growth  VmRSS after opening and leaving each of the nine games ROUNDS times, against
 #                  VmRSS after the first round
 #
-# Takes about three minutes after the build; exits non-zero when a figure misses its target.
+# Takes about four minutes after the build; exits non-zero when a figure misses its target.
 # Repetitions: REPS (start-up, default 15), IDLE_REPS (default 3), PLAY_REPS (default 3),
+# SIZE_REPS (slot spins at 200 % and at 100 %, default 9),
 # ROUNDS (open-and-leave rounds, default 20). PERF_KEEP=DIR keeps the raw measurements there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,6 +36,7 @@ build=${1:-$root/build-perf}
 REPS=${REPS:-15}
 IDLE_REPS=${IDLE_REPS:-3}
 PLAY_REPS=${PLAY_REPS:-3}
+SIZE_REPS=${SIZE_REPS:-9}
 ROUNDS=${ROUNDS:-20}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -151,8 +153,13 @@ wait "${bingo[@]}"
 cat "$work"/bingo.* >>"$work/plays"
 # The slot spins again, heard: the cost of the sound.
 PERF_SOUND=1 "$play" play slot "$PLAY_REPS" 2>>"$work/errors" | sed 's/^play slot/heard slot/' >>"$work/plays"
-# And drawn at 200 %.
-large "$play" play slot "$PLAY_REPS" 2>>"$work/errors" | sed 's/^play slot/large slot/' >>"$work/plays"
+# And drawn at 200 %, against 100 % spin for spin (one spin a process, alternating): the
+# difference is a few tenths of a per cent of a core, less than three spins' spread.
+echo "Slot spins at 200 % and 100 %, $SIZE_REPS of each..."
+for i in $(seq "$SIZE_REPS"); do
+  large "$play" play slot 1 2>>"$work/errors" | sed 's/^play slot/large slot/' >>"$work/plays"
+  "$play" play slot 1 2>>"$work/errors" | sed 's/^play slot/sized slot/' >>"$work/plays"
+done
 
 # The same slot spins and races on a busy machine: every core kept busy by a spinning shell.
 echo "Slot and dog race with every core busy..."
@@ -218,7 +225,7 @@ b=$(field idle_cpu_pct <"$work/arcade.idle" | median)
 r=$(ratio "$a" "$b")
 row "CPU, menu idle 10 s at 200 % (%)" "$a" "$b" "$r" "<= 1.1 x at 100 % (or +0.05)" "$(verdict 'a <= 1.1 * b || a <= b + 0.05')"
 a=$(grep "^large slot " "$work/plays" | field cpu_pct | median)
-b=$(grep "^play slot " "$work/plays" | field cpu_pct | median)
+b=$(grep "^sized slot " "$work/plays" | field cpu_pct | median)
 r=$(ratio "$a" "$b")
 row "CPU during a slot spin at 200 % (%)" "$a" "$b" "$r" "<= 1.1 x at 100 %" "$(verdict 'a <= 1.1 * b')"
 # Timelines: each play against its own length from the game's timings; the ratio is the median
@@ -261,7 +268,7 @@ echo "Baselines: the bare Qt window of perf_baseline for start-up, memory and CP
 echo "the same slot spins silent for the heard ones); the arcade without its sound module for"
 echo "the start-up's sound;"
 echo "the game's own timings for the timelines; the RSS after round 1 for the growth."
-echo "Medians of: $REPS starts, $IDLE_REPS idle periods, $PLAY_REPS plays of each game."
+echo "Medians of: $REPS starts, $IDLE_REPS idle periods, $PLAY_REPS plays of each game, $SIZE_REPS spins at each size."
 if [ -n "${PERF_KEEP:-}" ]; then mkdir -p "$PERF_KEEP" && cp "$work"/*.start "$work"/*.idle "$work"/plays "$work"/cycle "$PERF_KEEP"/; fi
 grep -q FAIL <<<"$(printf '%s\n' "${rows[@]}")" && exit 1
 exit 0
