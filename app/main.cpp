@@ -5,7 +5,7 @@
 #include "ui/form.h"
 #include "ui/language.h"
 #include "ui/placement.h"
-#include "ui/random.h"
+#include "core/random.h"
 #include "ui/scheduler.h"
 #include "ui/size.h"
 #include "ui/soundmodule.h"
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         std::fputs("ZelkGame: the translation is missing; texts stay Japanese\n", stderr);
 
     ui::RealScheduler clock;
-    ui::SystemRandom random;
+    core::SystemRandom random;
     ui::ModuleSpeaker speaker;
     Arcade arcade(clock, random, speaker);
     if (!arcade.start(QCoreApplication::applicationDirPath())) return 0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/random.h"
 #include "store/game_c.h"
 #include "ui/happening.h"
-#include "ui/random.h"
 #include "ui/scheduler.h"
 
 // What every window of the arcade shares: the clock, chance, the credit store and the stage on
@@ -12,7 +12,7 @@
 struct Context
 {
     ui::Scheduler &clock;
-    ui::Random &random;
+    core::Random &random;
     Game_C &game;
     ui::Stage &stage;
 };

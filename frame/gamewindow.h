@@ -102,7 +102,7 @@ protected:
 
     Context &context() { return context_; }
     Game_C &game() { return context_.game; }
-    ui::Random &random() { return context_.random; }
+    core::Random &random() { return context_.random; }
 
     // Where the focus goes when what has it can no longer act (ui/focus.h): the first of
     // `controls` that can act, else `rest`, a box that shows how the play goes while nothing can

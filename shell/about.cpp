@@ -16,7 +16,10 @@ About::About(QWidget *menu) : QWidget(menu, Qt::Window)
     setWindowIcon(ui::icon("icons/about"));
     ui::setBackground(this, ui::rgb(192, 192, 192));
     ui::Builder form(this);
-    auto panel = form.pictureBox("Picture1", {-120, 0, 4335, 2295}).back(Qt::white).picture("about/texture").name(tr("About"));
+    auto panel = form.pictureBox("Picture1", {-120, 0, 4335, 2295})
+                     .back(Qt::white)
+                     .picture("about/texture")
+                     .name(tr("About"));
     ui::Builder in = form.in(panel);
     const QString title = tr("Zelkのゲーム屋さん"), version = tr(" Ver2.00");
     in.image("Image2", {120, 60, 1770, 450}).picture(ui::localPicture("about/title")).words(title);

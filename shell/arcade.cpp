@@ -13,7 +13,7 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 
-Arcade::Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker)
+Arcade::Arcade(ui::Scheduler &clock, core::Random &random, ui::Speaker &speaker)
     : sound_(speaker, &clock), context_{clock, random, game_, stage_}
 {
     stage_.add(&sound_);

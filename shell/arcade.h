@@ -44,7 +44,7 @@ public:
     static constexpr int PixmapCacheKb = 512;
 
     // What is heard goes to `speaker` (the program's is the sound server's, a test's a fake).
-    Arcade(ui::Scheduler &clock, ui::Random &random, ui::Speaker &speaker);
+    Arcade(ui::Scheduler &clock, core::Random &random, ui::Speaker &speaker);
     ~Arcade();
 
     // Forms IniPath for the program's directory and takes the single-copy lock. When another copy

@@ -2,7 +2,7 @@
 #include "game_c.h"
 
 #include "inifile.h"
-#include "numval.h"
+#include "core/numval.h"
 #include "savefile.h"
 
 #include <QDir>

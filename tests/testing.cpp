@@ -38,17 +38,35 @@ std::vector<ui::Happening> Recording::of(std::initializer_list<ui::Happening::Ki
     return out;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 QByteArray Bench::fileText() const
 {
-    QFile f(game.IniPath);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(game.IniPath);
 }
 
 void Bench::writeFile(const QByteArray &text) const
 {
-    QFile f(game.IniPath);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write the settings file");
+    writeAll(game.IniPath, text);
+}
+
+int Bench::loadedBalance() const
+{
+    Game_C fresh;
+    fresh.IniPath = game.IniPath;
+    fresh.LoadCredit();
+    return fresh.Credit;
 }
 
 QString text(QObject *root, const QString &name)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/random.h"
 #include "frame/context.h"
 #include "frame/gamewindow.h"
 #include "ui/language.h"
-#include "ui/random.h"
 #include "ui/scheduler.h"
 #include "ui/sound.h"
 
@@ -53,7 +53,7 @@ struct Bench
 {
     Bench();
     ui::VirtualScheduler clock;
-    ui::ScriptedRandom random;
+    core::ScriptedRandom random;
     Game_C game;
     ui::Stage stage;
     Recording told; // what the windows told the stage
@@ -65,6 +65,8 @@ struct Bench
     // The settings file's text ("" when there is none).
     QByteArray fileText() const;
     void writeFile(const QByteArray &text) const;
+    // The balance a new start would load from the settings file.
+    int loadedBalance() const;
 
     // Opens a game window of type W as the menu would.
     template <class W> W *open()
@@ -87,6 +89,9 @@ QString text(QObject *root, const QString &name); // a label's or button's capti
 void click(QObject *root, const QString &name);   // a left click in the middle of the widget
 // Deletes the windows that have unloaded themselves (deleteLater).
 void flushDeletes();
+// A file's whole text ("" when it cannot be read); a file written whole, or the test ends.
+QByteArray readAll(const QString &path);
+void writeAll(const QString &path, const QByteArray &text);
 // The settings file text CREDIT, BACK and MIRROR of a balance, as SaveCredit writes them.
 QByteArray savedBalance(int credit);
 

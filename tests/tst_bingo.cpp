@@ -45,7 +45,7 @@ const Layout &layout(QChar c)
 
 // Queues the chance that makes a shuffle of a pool of 1..n put `wanted` first, in that order.
 // A position of 0 in `wanted` takes any number not wanted later.
-void scriptShuffle(ui::ScriptedRandom &random, int n, std::vector<int> wanted)
+void scriptShuffle(core::ScriptedRandom &random, int n, std::vector<int> wanted)
 {
     std::vector<int> pool(n);
     std::iota(pool.begin(), pool.end(), 1);
@@ -64,7 +64,7 @@ void scriptShuffle(ui::ScriptedRandom &random, int n, std::vector<int> wanted)
 }
 
 // The chance of one deal: the twelve numbers of the game, then cards A to D ("PPQL").
-void scriptDeal(ui::ScriptedRandom &random, const QList<int> &draws, const QString &cards)
+void scriptDeal(core::ScriptedRandom &random, const QList<int> &draws, const QString &cards)
 {
     scriptShuffle(random, 30, std::vector<int>(draws.begin(), draws.end()));
     for (QChar card : cards)

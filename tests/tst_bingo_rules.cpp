@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QList<int>, picks);
         QFETCH(QString, card);
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         for (int i = 0; i < picks.size(); ++i)
             random.pushPick(picks[i], 6 - i % 6);
         bingo::Card made;
@@ -88,7 +88,7 @@ private slots:
 
     void makerWithRealChanceKeepsColumnsAndDistinctNumbers()
     {
-        ui::SystemRandom random;
+        core::SystemRandom random;
         cBingoMake maker(random);
         bingo::Card card;
         maker.Canvas = &card;
@@ -257,7 +257,7 @@ private slots:
     // 2000 ms after that. Every step of a draw shows its odds on the cards without a line.
     void gameKeepsItsTimeline()
     {
-        ui::ScriptedRandom random; // any deal will do
+        core::ScriptedRandom random; // any deal will do
         bingo::Game game(random);
         game.addBet(2);
         std::vector<int> frames(bingo::Draws), reveals;

@@ -13,7 +13,7 @@ using Ints = QList<int>;
 namespace {
 
 // Scripts the lane draw so that lane i gets dog type types[i] (the draw writes type + 1).
-void pushDeal(ui::ScriptedRandom &random, const std::array<int, 5> &types)
+void pushDeal(core::ScriptedRandom &random, const std::array<int, 5> &types)
 {
     std::array<int, 5> pool{1, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i) {

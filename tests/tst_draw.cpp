@@ -2,7 +2,7 @@
 // cBingoGo: numbers 1 to Total in a random order, the first Last of them returned.
 #include "testing.h"
 
-#include "games/bingo/draw/cbingogo.h"
+#include "core/cbingogo.h"
 
 #include <QSet>
 
@@ -30,7 +30,7 @@ private slots:
     {
         QFETCH(int, total);
         QFETCH(int, last);
-        ui::SystemRandom random;
+        core::SystemRandom random;
         QSet<int> seenFirst;
         for (int round = 0; round < 200; ++round) {
             cBingoGo draw(random);
@@ -52,7 +52,7 @@ private slots:
     // With scripted chance the order is the swap-with-last shuffle, and each make re-seeds.
     void followsTheShuffleExactly()
     {
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         for (int i = 0; i < 5; ++i)
             random.pushPick(0, 5 - i); // always the first entry left
         cBingoGo draw(random);
@@ -61,7 +61,8 @@ private slots:
         QCOMPARE(draw.make(), (std::vector<int>{1, 5, 4, 3, 2}));
         QCOMPARE(random.reseeds, 1);
 
-        for (int i = 0; i < 5; ++i) random.pushPick(4 - i, 5 - i); // always the last entry left
+        for (int i = 0; i < 5; ++i)
+            random.pushPick(4 - i, 5 - i); // always the last entry left
         draw.Last = 3;
         QCOMPARE(draw.make(), (std::vector<int>{5, 4, 3}));
         QVERIFY(random.exhausted()); // the whole order is built even when Last is smaller
@@ -77,7 +78,7 @@ private slots:
 
     void sizesOutsideTheListsAreHeldInRange()
     {
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         random.fallback = 0.999;
         cBingoGo draw(random);
         draw.Total = 200;

@@ -15,7 +15,7 @@ namespace {
 using Deal = std::array<int, 5>; // card numbers: (suit - 1) * 13 + value
 
 // Scripts the chance of the next deal so that the draw hands out these five cards first.
-void scriptDeal(ui::ScriptedRandom &random, const Deal &cards)
+void scriptDeal(core::ScriptedRandom &random, const Deal &cards)
 {
     std::array<int, 52> pool{};
     for (int i = 0; i < 52; ++i)

@@ -39,7 +39,7 @@ constexpr int StartBalance = 1000;
 
 // Scripted chance: the values a scenario pins down, then a long seeded tail for everything else
 // (card makers, lane draws, the dogs' strides), so that every replay draws exactly the same.
-void topUp(ui::ScriptedRandom &random, unsigned seed)
+void topUp(core::ScriptedRandom &random, unsigned seed)
 {
     std::mt19937 engine(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -48,7 +48,7 @@ void topUp(ui::ScriptedRandom &random, unsigned seed)
 }
 
 // Scripts a cBingoGo draw of `total` numbers so that it hands out `numbers` first, in order.
-void scriptDraw(ui::ScriptedRandom &random, int total, const std::vector<int> &numbers)
+void scriptDraw(core::ScriptedRandom &random, int total, const std::vector<int> &numbers)
 {
     std::vector<int> pool(total);
     std::iota(pool.begin(), pool.end(), 1);
@@ -93,14 +93,6 @@ int numberIn(QObject *w, const QString &name)
 }
 
 // The balance a fresh start would load from the settings file.
-int loadedBalance(const Bench &b)
-{
-    Game_C fresh;
-    fresh.IniPath = b.iniPath();
-    fresh.LoadCredit();
-    return fresh.Credit;
-}
-
 // One scripted play of one game.
 struct Scenario
 {
@@ -503,7 +495,7 @@ struct Outcome
 
 Outcome outcomeOf(const Bench &b)
 {
-    return {b.game.Credit, b.fileText(), loadedBalance(b)};
+    return {b.game.Credit, b.fileText(), b.loadedBalance()};
 }
 
 // The reference run of a scenario: its moments and what finishing and leaving give.
@@ -794,7 +786,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(b.game.Credit, expected.credit);
         QCOMPARE(b.fileText(), expected.file);
-        if (s.savesAtEnd) QCOMPARE(loadedBalance(b), b.game.Credit);
+        if (s.savesAtEnd) QCOMPARE(b.loadedBalance(), b.game.Credit);
         flushDeletes();
         QVERIFY(w.isNull());
     }

@@ -2,8 +2,8 @@
 // The returns the records window publishes against the games' own rules: every game that can be
 // measured, played from one fixed seed as the odds bench plays it, returns per credit what its
 // published figure says, and its measurement agrees with the exact value where one is known.
+#include "core/random.h"
 #include "shell/gametable.h"
-#include "ui/random.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -48,7 +48,7 @@ private slots:
         QFETCH(QString, form);
         const GameEntry &game = *std::find_if(gameTable().begin(), gameTable().end(),
                                               [&](const GameEntry &g) { return g.form == form; });
-        ui::SeededRandom random(Seed);
+        core::SeededRandom random(Seed);
         std::vector<odds::Row> rows;
         game.odds->measure(rows, random, Plays);
         QVERIFY(!rows.empty());

@@ -55,19 +55,6 @@ QString recordPath(const Bench &b)
     return Records::pathBeside(b.iniPath());
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // The records' side of the invariant: what the games changed the balance by, plus fresh starts
 // and the changes no game made.
 std::int64_t accounted(const Records &r)
@@ -75,7 +62,7 @@ std::int64_t accounted(const Records &r)
     return r.total().net() + Records::FreshStartCredits * r.restarts() + r.unrecorded();
 }
 
-void topUp(ui::ScriptedRandom &random, std::mt19937 &engine)
+void topUp(core::ScriptedRandom &random, std::mt19937 &engine)
 {
     if (random.left() > 5000) return;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -218,9 +205,9 @@ private slots:
     // byte; the player is told why the records are not saved.
     void damagedFile_data()
     {
-        QTest::addColumn<QString>("kind");       // what is put in the file's place
-        QTest::addColumn<QByteArray>("content"); // the file's text, for a file
-        QTest::addColumn<bool>("replaced");      // the next save writes records there
+        QTest::addColumn<QString>("kind");             // what is put in the file's place
+        QTest::addColumn<QByteArray>("content");       // the file's text, for a file
+        QTest::addColumn<bool>("replaced");            // the next save writes records there
         QTest::addColumn<FileStatus::Problem>("told"); // the reason the player is told
 
         const QByteArray good =

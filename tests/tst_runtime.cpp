@@ -219,13 +219,13 @@ private slots:
 
     void scriptedChancePicksTheScriptedValue()
     {
-        ui::ScriptedRandom r;
+        core::ScriptedRandom r;
         for (int n : {1, 2, 6, 13, 76})
             for (int k = 0; k < n; ++k) {
                 r.pushPick(k, n);
                 QCOMPARE(r.pick(n), k);
             }
-        ui::SystemRandom s;
+        core::SystemRandom s;
         for (int i = 0; i < 10000; ++i) {
             const int v = s.pick(6);
             QVERIFY(v >= 0 && v < 6);

@@ -4,7 +4,7 @@
 #include "testing.h"
 
 #include "store/inifile.h"
-#include "store/numval.h"
+#include "core/numval.h"
 #include "store/savefile.h"
 
 #include <QDir>
@@ -19,7 +19,10 @@ Q_DECLARE_METATYPE(FileStatus::Problem)
 
 namespace {
 // Text with NUL bytes in it, whole.
-template <std::size_t N> QByteArray bytes(const char (&s)[N]) { return QByteArray(s, N - 1); }
+template <std::size_t N> QByteArray bytes(const char (&s)[N])
+{
+    return QByteArray(s, N - 1);
+}
 
 // Text as UTF-16 bytes of either byte order (a mark, where wanted, is written into the text).
 QByteArray utf16(const QString &text, bool littleEndian)
@@ -31,13 +34,6 @@ QByteArray utf16(const QString &text, bool littleEndian)
         out += littleEndian ? high : low;
     }
     return out;
-}
-
-void writeAll(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 int modeOf(const QString &path)
@@ -56,8 +52,8 @@ struct Umask
 
 QStringList entries(const QString &dir)
 {
-    QStringList e = QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                        QDir::NoDotAndDotDot);
+    QStringList e =
+        QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     e.sort();
     return e;
 }
@@ -92,7 +88,9 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << 0.0;
         QTest::newRow("no digits") << QByteArray("abc") << 0.0;
         QTest::newRow("sign alone") << QByteArray("-") << 0.0;
-        QTest::newRow("embedded NUL") << bytes("12\0" "34") << 12.0;
+        QTest::newRow("embedded NUL") << bytes("12\0"
+                                               "34")
+                                      << 12.0;
     }
     void numVal()
     {
@@ -128,14 +126,18 @@ private slots:
             << QByteArray("[MAIN]\nCREDIT= 500\nBACK= 2463\nMIRROR= 1222\n") << 10;
         QTest::newRow("only CREDIT, 100") << QByteArray("[MAIN]\nCREDIT= 100\n") << 100;
         QTest::newRow("only CREDIT, 250") << QByteArray("[MAIN]\nCREDIT= 250\n") << 10;
-        QTest::newRow("empty CREDIT") << QByteArray("[MAIN]\nCREDIT=\nBACK= 1963\nMIRROR= 1122\n") << 0;
+        QTest::newRow("empty CREDIT")
+            << QByteArray("[MAIN]\nCREDIT=\nBACK= 1963\nMIRROR= 1122\n") << 0;
         QTest::newRow("half goes to even")
             << QByteArray("[MAIN]\nCREDIT=100.5\nBACK=2063\nMIRROR=1222\n") << 100;
         QTest::newRow("not 32 bits")
-            << QByteArray("[MAIN]\nCREDIT= 2147483648\nBACK= 2147485611\nMIRROR= 2147484770\n") << 10;
+            << QByteArray("[MAIN]\nCREDIT= 2147483648\nBACK= 2147485611\nMIRROR= 2147484770\n")
+            << 10;
         QTest::newRow("other case, blanks")
             << QByteArray("[ main ]\n  credit =  300 \nBack= 2263\nmirror=1422\n") << 300;
-        QTest::newRow("CRLF") << QByteArray("[MAIN]\r\nCREDIT= 42\r\nBACK= 2005\r\nMIRROR= 1164\r\n") << 42;
+        QTest::newRow("CRLF") << QByteArray(
+                                     "[MAIN]\r\nCREDIT= 42\r\nBACK= 2005\r\nMIRROR= 1164\r\n")
+                              << 42;
         QTest::newRow("byte-order mark")
             << QByteArray("\xEF\xBB\xBF[MAIN]\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n") << 42;
         QTest::newRow("two byte-order marks")
@@ -147,12 +149,15 @@ private slots:
             << QByteArray("[MAIN]\nCREDIT= 42\n[OTHER]\nBACK= 2005\nMIRROR= 1164\n") << 10;
         QTest::newRow("first of duplicates counts")
             << QByteArray("[MAIN]\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n[MAIN]\nCREDIT= 7\n"
-                          "CREDIT= 9\n") << 42;
+                          "CREDIT= 9\n")
+            << 42;
         QTest::newRow("binary junk") << bytes("\x00\xff\x13[MA\x00IN\n=\n\xfe") << 100;
-        QTest::newRow("NUL inside a value")
-            << bytes("[MAIN]\nCREDIT= 4\0" "2\nBACK= 1967\nMIRROR= 1126\n") << 4;
-        QTest::newRow("long lines")
-            << QByteArray("[MAIN]\n" + QByteArray(100000, 'x') + "\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n") << 42;
+        QTest::newRow("NUL inside a value") << bytes("[MAIN]\nCREDIT= 4\0"
+                                                     "2\nBACK= 1967\nMIRROR= 1126\n")
+                                            << 4;
+        QTest::newRow("long lines") << QByteArray("[MAIN]\n" + QByteArray(100000, 'x') +
+                                                  "\nCREDIT= 42\nBACK= 2005\nMIRROR= 1164\n")
+                                    << 42;
     }
     void loadCredit()
     {
@@ -171,22 +176,29 @@ private slots:
         QTest::addColumn<QByteArray>("before"); // "-" for no file
         QTest::addColumn<int>("credit");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("first save") << QByteArray("-") << 100
-                                    << QByteArray("[MAIN]\nCREDIT= 100\nBACK= 2063\nMIRROR= 1222\n");
-        QTest::newRow("zero") << QByteArray("-") << 0 << QByteArray("[MAIN]\nCREDIT= 0\nBACK= 1963\nMIRROR= 1122\n");
+        QTest::newRow("first save")
+            << QByteArray("-") << 100
+            << QByteArray("[MAIN]\nCREDIT= 100\nBACK= 2063\nMIRROR= 1222\n");
+        QTest::newRow("zero") << QByteArray("-") << 0
+                              << QByteArray("[MAIN]\nCREDIT= 0\nBACK= 1963\nMIRROR= 1122\n");
         QTest::newRow("negative") << QByteArray("-") << -5
                                   << QByteArray("[MAIN]\nCREDIT=-5\nBACK= 1958\nMIRROR= 1117\n");
-        QTest::newRow("32-bit top, check values wider") << QByteArray("-") << 2147483647
+        QTest::newRow("32-bit top, check values wider")
+            << QByteArray("-") << 2147483647
             << QByteArray("[MAIN]\nCREDIT= 2147483647\nBACK= 2147485610\nMIRROR= 2147484769\n");
         QTest::newRow("other keys and sections kept, CRLF kept")
-            << QByteArray("; note\r\n[OTHER]\r\nCREDIT=1\r\n[main]\r\nTYPE-1= 6\r\ncredit = 3\r\n\r\n[X]\r\nY=1\r\n")
+            << QByteArray("; note\r\n[OTHER]\r\nCREDIT=1\r\n[main]\r\nTYPE-1= 6\r\ncredit = "
+                          "3\r\n\r\n[X]\r\nY=1\r\n")
             << 77
-            << QByteArray("; note\r\n[OTHER]\r\nCREDIT=1\r\n[main]\r\nTYPE-1= 6\r\nCREDIT= 77\r\nBACK= 2040\r\n"
+            << QByteArray("; note\r\n[OTHER]\r\nCREDIT=1\r\n[main]\r\nTYPE-1= 6\r\nCREDIT= "
+                          "77\r\nBACK= 2040\r\n"
                           "MIRROR= 1199\r\n\r\n[X]\r\nY=1\r\n");
-        QTest::newRow("no section yet") << QByteArray("[X]\nY=1\n") << 1
-                                        << QByteArray("[X]\nY=1\n[MAIN]\nCREDIT= 1\nBACK= 1964\nMIRROR= 1123\n");
-        QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
-                                                 << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
+        QTest::newRow("no section yet")
+            << QByteArray("[X]\nY=1\n") << 1
+            << QByteArray("[X]\nY=1\n[MAIN]\nCREDIT= 1\nBACK= 1964\nMIRROR= 1123\n");
+        QTest::newRow("byte-order mark dropped")
+            << QByteArray("\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
+            << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
         QTest::newRow("two byte-order marks dropped")
             << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[MAIN]\nCREDIT= 5\n") << 6
             << QByteArray("[MAIN]\nCREDIT= 6\nBACK= 1969\nMIRROR= 1128\n");
@@ -198,8 +210,9 @@ private slots:
         QTest::newRow("one line ending in CR alone: CRLF")
             << QByteArray("[MAIN]\r") << 6
             << QByteArray("[MAIN]\r\nCREDIT= 6\r\nBACK= 1969\r\nMIRROR= 1128\r\n");
-        QTest::newRow("no final line break") << QByteArray("[MAIN]\nTYPE-A= 1193") << 2
-                                             << QByteArray("[MAIN]\nTYPE-A= 1193\nCREDIT= 2\nBACK= 1965\nMIRROR= 1124");
+        QTest::newRow("no final line break")
+            << QByteArray("[MAIN]\nTYPE-A= 1193") << 2
+            << QByteArray("[MAIN]\nTYPE-A= 1193\nCREDIT= 2\nBACK= 1965\nMIRROR= 1124");
     }
     void saveCredit()
     {
@@ -257,7 +270,8 @@ private slots:
     {
         Bench b;
         b.writeFile(savedBalance(9));
-        QVERIFY(b.game.writeKeys({{"TYPE-1", Game_C::numberText(17)}, {"TYPE-2", Game_C::numberText(-3)}}));
+        QVERIFY(b.game.writeKeys(
+            {{"TYPE-1", Game_C::numberText(17)}, {"TYPE-2", Game_C::numberText(-3)}}));
         QCOMPARE(b.game.readKey("type-1", "6"), QByteArray("17"));
         QCOMPARE(b.game.readKey("TYPE-3", "6"), QByteArray("6"));
         QCOMPARE(b.fileText(), savedBalance(9) + "TYPE-1= 17\nTYPE-2=-3\n");
@@ -269,16 +283,14 @@ private slots:
     void encodings_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("credit");      // the balance it loads to
+        QTest::addColumn<int>("credit");       // the balance it loads to
         QTest::addColumn<QByteArray>("after"); // the file after a save of 77 ("" when left alone)
 
         const QString mark(QChar(0xFEFF));
         const QString before = QStringLiteral(
             "; メモ\r\n[MAIN]\r\nCREDIT= 305\r\nBACK= 2268\r\nMIRROR= 1427\r\nTYPE-A= 1193\r\n");
-        const QString saved = QString(before)
-                                  .replace("305", "77")
-                                  .replace("2268", "2040")
-                                  .replace("1427", "1199");
+        const QString saved =
+            QString(before).replace("305", "77").replace("2268", "2040").replace("1427", "1199");
         for (const bool le : {true, false}) {
             const char *order = le ? "LE" : "BE";
             QTest::addRow("UTF-16%s with its mark", order)
@@ -287,15 +299,18 @@ private slots:
                 << utf16(mark + mark + before, le) << 305 << utf16(mark + saved, le);
             QTest::addRow("UTF-16%s without the section", order)
                 << utf16(mark + QStringLiteral("; メモ\r\n"), le) << 100
-                << utf16(mark + QStringLiteral("; メモ\r\n[MAIN]\r\nCREDIT= 77\r\nBACK= 2040\r\nMIRROR= 1199\r\n"),
-                         le);
-            QTest::addRow("UTF-16%s of an odd length", order)
-                << utf16(mark + before, le) + '\n' << 305 << QByteArray();
+                << utf16(
+                       mark +
+                           QStringLiteral(
+                               "; メモ\r\n[MAIN]\r\nCREDIT= 77\r\nBACK= 2040\r\nMIRROR= 1199\r\n"),
+                       le);
+            QTest::addRow("UTF-16%s of an odd length", order) << utf16(mark + before, le) + '\n'
+                                                              << 305 << QByteArray();
             QTest::addRow("UTF-16%s with half a surrogate pair", order)
                 << utf16(mark + before + QChar(0xD800) + QStringLiteral("x\r\n"), le) << 305
                 << QByteArray();
-            QTest::addRow("UTF-16%s without its mark", order) << utf16(before, le) << 100
-                                                              << QByteArray();
+            QTest::addRow("UTF-16%s without its mark", order)
+                << utf16(before, le) << 100 << QByteArray();
         }
         QTest::newRow("UTF-32 with its mark")
             << bytes("\xFF\xFE\0\0[\0\0\0M\0\0\0") << 100 << QByteArray();
@@ -397,8 +412,8 @@ private slots:
         QVERIFY(QFile::link("ZelkGame.ini", dir.filePath("ZelkRecord.ini.XyZabc")));
         b.game.Load({"Slot"}, QDate(2024, 5, 1));
         QCOMPARE(b.game.Credit, 305);
-        QStringList expected = kept + QStringList{"ZelkGame.ini", "ZelkGame.ini.AbCdEf",
-                                                  "ZelkRecord.ini.XyZabc"};
+        QStringList expected =
+            kept + QStringList{"ZelkGame.ini", "ZelkGame.ini.AbCdEf", "ZelkRecord.ini.XyZabc"};
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
     }
@@ -465,7 +480,8 @@ private slots:
         QCOMPARE(Game_C::settingsPath(dir.path() + "/"), dir.filePath("ZelkGame.ini"));
         QStandardPaths::setTestModeEnabled(true);
         const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QCOMPARE(Game_C::settingsPath(dir.filePath("missing/dir")), QDir(user).filePath("ZelkGame.ini"));
+        QCOMPARE(Game_C::settingsPath(dir.filePath("missing/dir")),
+                 QDir(user).filePath("ZelkGame.ini"));
         QStandardPaths::setTestModeEnabled(false);
     }
 };

@@ -18,7 +18,7 @@
 #include "testing.h"
 
 #include "store/game_c.h"
-#include "store/numval.h"
+#include "core/numval.h"
 #include "store/singlecopy.h"
 
 #include <QDir>
@@ -43,12 +43,6 @@ QByteArray fileFor(qint64 credit, qint64 type3)
            Game_C::numberText(credit) + "\nBACK=" + Game_C::numberText(credit + 1963) +
            "\nMIRROR=" + Game_C::numberText(credit + 1122) +
            "\nTYPE-3=" + Game_C::numberText(type3) + "\n\n[LAST]\nKEY=value\n";
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
 }
 
 std::int64_t accounted(const Records &r)
@@ -116,8 +110,8 @@ struct Run
 {
     bool injected = false; // a call was hit
     bool killed = false;
-    QByteArray hit;        // the call that was hit, as strace shows it
-    QByteArray told;       // what the child reported
+    QByteArray hit;  // the call that was hit, as strace shows it
+    QByteArray told; // what the child reported
 };
 
 } // namespace
@@ -145,7 +139,8 @@ private slots:
         QMap<QString, int> perCall;
         int run = 0, faults = 0, kills = 0, failures = 0;
         const QStringList calls = {"openat", "write", "fsync", "fdatasync", "close", "rename"};
-        for (const QString &mode : {QStringLiteral("signal=KILL"), QStringLiteral("error=ENOSPC")}) {
+        for (const QString &mode :
+             {QStringLiteral("signal=KILL"), QStringLiteral("error=ENOSPC")}) {
             for (const QString &call : calls) {
                 for (int n = 1;; ++n) {
                     ++run;
@@ -205,10 +200,11 @@ private slots:
                             .arg(QString::fromUtf8(r.hit));
                     };
                     const qint64 spun = game.Credit - credit;
-                    QVERIFY2(spun == 0 || spun == Payout - Stake,
-                             qPrintable(where() + QStringLiteral(": balance %1 after %2")
-                                                      .arg(game.Credit)
-                                                      .arg(credit)));
+                    QVERIFY2(
+                        spun == 0 || spun == Payout - Stake,
+                        qPrintable(
+                            where() +
+                            QStringLiteral(": balance %1 after %2").arg(game.Credit).arg(credit)));
                     const Records::Game *slot = game.Record.game("Slot");
                     QVERIFY(slot);
                     QVERIFY2(slot->plays == plays + (spun ? 1 : 0),
@@ -228,8 +224,9 @@ private slots:
                     // The file may hold a balance saved before (the records are then ahead:
                     // a start made up for them), never one that was not.
                     const qint64 inFile = NumVal(game.readKey("CREDIT", "").toStdString());
-                    QVERIFY2(balances.contains(inFile) || inFile == game.Credit,
-                             qPrintable(where() + QStringLiteral(": the file holds %1").arg(inFile)));
+                    QVERIFY2(
+                        balances.contains(inFile) || inFile == game.Credit,
+                        qPrintable(where() + QStringLiteral(": the file holds %1").arg(inFile)));
                     QVERIFY2(readAll(ini) == fileFor(inFile, key),
                              qPrintable(where() + "\n" + QString::fromLatin1(readAll(ini))));
                     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

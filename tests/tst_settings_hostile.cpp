@@ -82,19 +82,6 @@ template <std::size_t N> QByteArray bytes(const char (&s)[N])
     return QByteArray(s, N - 1);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QString problemName(const FileStatus &status)
 {
     switch (status.problem) {

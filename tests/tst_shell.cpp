@@ -28,7 +28,7 @@ namespace {
 struct Started
 {
     ui::VirtualScheduler clock;
-    ui::ScriptedRandom random;
+    core::ScriptedRandom random;
     QTemporaryDir dir;
     RecordingSpeaker speaker{&clock};
     Arcade arcade{clock, random, speaker};
@@ -763,7 +763,7 @@ private slots:
 
         {
             ui::VirtualScheduler clock;
-            ui::ScriptedRandom random;
+            core::ScriptedRandom random;
             RecordingSpeaker speaker;
             Arcade second(clock, random, speaker);
             MessageWatch watch;
@@ -785,7 +785,7 @@ private slots:
         QVERIFY(first.waitForFinished());
         QVERIFY(QFile::exists(dir.filePath("ZelkGame.ini.lock")));
         ui::VirtualScheduler clock;
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         RecordingSpeaker speaker;
         Arcade next(clock, random, speaker);
         QVERIFY(next.start(dir.path()));
@@ -800,7 +800,7 @@ private slots:
         const QString lock = dir.filePath("ZelkGame.ini.lock");
         QVERIFY(QDir().mkpath(lock));
         ui::VirtualScheduler clock;
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         RecordingSpeaker speaker;
         Arcade arcade(clock, random, speaker);
         MessageWatch watch;
@@ -913,7 +913,7 @@ private slots:
             f.write(junk);
         }
         ui::VirtualScheduler clock;
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         RecordingSpeaker speaker;
         Arcade arcade(clock, random, speaker);
         QVERIFY(arcade.start(dir.path()));

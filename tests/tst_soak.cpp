@@ -30,14 +30,6 @@ namespace {
 constexpr int Plays = 1000;
 constexpr int StartBalance = 1'000'000; // enough that no stake is ever refused
 
-int loadedBalance(const Bench &b)
-{
-    Game_C fresh;
-    fresh.IniPath = b.iniPath();
-    fresh.LoadCredit();
-    return fresh.Credit;
-}
-
 // One game in play: its window, the player's choices and the clock.
 struct Session
 {
@@ -291,7 +283,7 @@ const std::vector<Game> &games()
 }
 
 // Keeps scripted chance from running dry: a seeded tail of Rnd values.
-void topUp(ui::ScriptedRandom &random, std::mt19937 &engine)
+void topUp(core::ScriptedRandom &random, std::mt19937 &engine)
 {
     if (random.left() > 5000) return;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -320,8 +312,8 @@ private slots:
         QFETCH(bool, scripted);
         const Game &g = games()[game];
         Bench b;
-        ui::SystemRandom real;
-        Context context{b.clock, scripted ? static_cast<ui::Random &>(b.random) : real, b.game,
+        core::SystemRandom real;
+        Context context{b.clock, scripted ? static_cast<core::Random &>(b.random) : real, b.game,
                         b.stage};
         std::mt19937 chance(20240 + game), choices(4711 + game);
         b.game.Credit = StartBalance;
@@ -358,9 +350,9 @@ private slots:
                     QStringLiteral(": Credit %1, expected %2").arg(b.game.Credit).arg(expected)));
             QVERIFY2(text(w, g.creditBox) == QString::number(expected), qPrintable(where));
             // Every play ends with its balance in the file.
-            QVERIFY2(loadedBalance(b) == expected,
+            QVERIFY2(b.loadedBalance() == expected,
                      qPrintable(where + QStringLiteral(": the file holds %1, expected %2")
-                                            .arg(loadedBalance(b))
+                                            .arg(b.loadedBalance())
                                             .arg(expected)));
         }
         QVERIFY(staked > 0);

@@ -296,7 +296,7 @@ private slots:
     void contextMenuEntry()
     {
         ui::VirtualScheduler clock;
-        ui::ScriptedRandom random;
+        core::ScriptedRandom random;
         QTemporaryDir dir;
         RecordingSpeaker speaker;
         Arcade arcade(clock, random, speaker);

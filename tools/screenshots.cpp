@@ -11,7 +11,7 @@
 #include "shell/records.h"
 #include "ui/form.h"
 #include "ui/language.h"
-#include "ui/random.h"
+#include "core/random.h"
 #include "ui/scheduler.h"
 
 #include <QAbstractButton>
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     const QString suffix = translated ? u'-' + code : QString();
 
     ui::VirtualScheduler clock;
-    ui::SystemRandom random;
+    core::SystemRandom random;
     QTemporaryDir settings; // the games that keep keys read them from a file of their own
     Game_C game;
     game.IniPath = settings.filePath(QStringLiteral("ZelkGame.ini"));

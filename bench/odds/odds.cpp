@@ -12,7 +12,7 @@
 // dog race. Only the player's part is the measurement's own: which chests to open, when to take a
 // third card, which suits to choose.
 #include "shell/gametable.h"
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     std::sort(games.begin(), games.end(), [](auto &a, auto &b) { return a.order < b.order; });
     // The games re-seed from the clock at fixed moments; here that is ignored, so the whole
     // run follows the one seed and repeats exactly.
-    ui::SeededRandom random(seed);
+    core::SeededRandom random(seed);
     std::vector<odds::Row> rows;
     for (const GameEntry::Odds &g : games)
         g.measure(rows, random, plays);

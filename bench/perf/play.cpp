@@ -25,7 +25,7 @@
 #include "shell/gametable.h"
 #include "ui/form.h"
 #include "ui/placement.h"
-#include "ui/random.h"
+#include "core/random.h"
 #include "ui/scheduler.h"
 #include "ui/speaker.h"
 #include "ui/widgets.h"
@@ -277,7 +277,7 @@ int main(int argc, char *argv[])
     // The program's own start-up, in a fresh directory: the lock, the settings file, the menu.
     QTemporaryDir dir;
     MeteredScheduler clock;
-    ui::SystemRandom random;
+    core::SystemRandom random;
     struct Silent : ui::Speaker
     {
         void play(ui::Sound) override {}

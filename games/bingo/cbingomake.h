@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cell.h"
-#include "ui/random.h"
+#include "core/random.h"
 
 // cBingoMake: fills one bingo card. Column c (0 = B .. 4 = O) takes five of the six numbers
 // 6c+1 .. 6c+6 in random order; the centre becomes the free cell "*", light grey and marked.
@@ -10,7 +10,7 @@
 class cBingoMake
 {
 public:
-    explicit cBingoMake(ui::Random &random) : random_(random) {}
+    explicit cBingoMake(core::Random &random) : random_(random) {}
 
     // Fills the card held in Canvas. Does not seed the random source: the deal does that once.
     void make();
@@ -18,5 +18,5 @@ public:
     bingo::Card *Canvas = nullptr;
 
 private:
-    ui::Random &random_;
+    core::Random &random_;
 };

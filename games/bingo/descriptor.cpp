@@ -17,7 +17,7 @@ using odds::Row;
 // card's odds freeze on the draw that completes its first line; it pays odds × bet × the lines
 // it has after the twelfth draw.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     // The four cards are made alike, so one card stands for each; the second row stakes on all.
     Row oneCard{"Bingo", "one credit on one card (card A)", {}, {}};

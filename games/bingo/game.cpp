@@ -2,7 +2,7 @@
 #include "game.h"
 
 #include "cbingomake.h"
-#include "games/bingo/draw/cbingogo.h"
+#include "core/cbingogo.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ bool Step::newLine() const
     return std::find(line.begin(), line.end(), true) != line.end();
 }
 
-Game::Game(ui::Random &random)
+Game::Game(core::Random &random)
 {
     random.reseed();
     numbers_ = cBingoGo::deal<Draws>(random, 30);

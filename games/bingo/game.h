@@ -3,8 +3,8 @@
 
 #include "cell.h"
 #include "clinechk.h"
+#include "core/random.h"
 #include "rules.h"
-#include "ui/random.h"
 
 #include <array>
 #include <cstdint>
@@ -53,7 +53,7 @@ class Game
 {
 public:
     // The deal: re-seeds the random source, draws the twelve numbers and makes the cards A to D.
-    explicit Game(ui::Random &random);
+    explicit Game(core::Random &random);
 
     // One more credit on card k (0 = A .. 3 = D); bets have no upper limit.
     void addBet(int k);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules.h"
 
-#include "store/numval.h"
+#include "core/numval.h"
 
 #include <algorithm>
 

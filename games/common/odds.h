@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ struct Row
 };
 
 // Plays a game's rules `plays` times with chance from random and adds its rows.
-using Measure = void (*)(std::vector<Row> &rows, ui::Random &random, long plays);
+using Measure = void (*)(std::vector<Row> &rows, core::Random &random, long plays);
 
 std::string format(const char *pattern, double a, double b = 0);
 std::string exactText(double value); // "0.8250"

@@ -20,7 +20,7 @@ using odds::Row;
 // Odds. Dice: two dice, each Int(6 Rnd). Every one of the 51 bets is counted exactly over the 36
 // outcomes; one bet of each kind is also measured.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     struct Kind
     {

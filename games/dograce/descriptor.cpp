@@ -19,7 +19,7 @@ using odds::Row;
 // a fresh settings file). The types are dealt to the lanes, each frame moves the dogs in a fresh
 // order, and the first two to reach the goal line decide the pair.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     using namespace dograce;
     const char *const colour[Types] = {"red", "light blue", "white", "yellow", "magenta"};

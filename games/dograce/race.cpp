@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "race.h"
 
-#include "games/bingo/draw/cbingogo.h"
-#include "store/numval.h"
+#include "core/cbingogo.h"
+#include "core/numval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 namespace dograce {
 
-std::array<int, Lanes> drawLanes(ui::Random &random)
+std::array<int, Lanes> drawLanes(core::Random &random)
 {
     std::array<int, Lanes> lanes = cBingoGo::deal<Lanes>(random, Lanes);
     for (int &lane : lanes)

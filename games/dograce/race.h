@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
+namespace core {
 class Random;
 }
 
@@ -44,7 +44,7 @@ inline constexpr std::array<Pair, Pairs> PairLanes{
 
 // A random order of the lanes 0 to 4 (drawn by cBingoGo, which re-seeds the random source first):
 // the types dealt to the lanes before a race, and the order the dogs move in each frame.
-std::array<int, Lanes> drawLanes(ui::Random &random);
+std::array<int, Lanes> drawLanes(core::Random &random);
 
 // True where the type runs its fast stride (40, 50 or 60 twips) at position x.
 bool fastAt(int type, int x);

@@ -71,7 +71,7 @@ double kabuExactOneHand(KabuStrategy strategy)
     return expected;
 }
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     const std::array<int, 6> thresholds = {-1, 3, 4, 5, 6, 9};
     const auto strategyName = [](int t) {

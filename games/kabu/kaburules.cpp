@@ -1,24 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kaburules.h"
 
-#include "games/bingo/draw/cbingogo.h"
-
 namespace kabu {
-
-Card cardOf(int number)
-{
-    if (number < 1 || number > DeckSize) number = DeckSize;
-    return {(number - 1) % 9 + 1, (number - 1) / 9 + 1};
-}
-
-std::array<Card, SlotCount> deal(ui::Random &random)
-{
-    const auto numbers = cBingoGo::deal<SlotCount>(random, DeckSize);
-    std::array<Card, SlotCount> cards{};
-    for (int f = 0; f < SlotCount; ++f)
-        cards[f] = cardOf(numbers[f]);
-    return cards;
-}
 
 int addCard(int total, int value)
 {

@@ -1,34 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/deck.h"
+
 #include <array>
 #include <cstdint>
-
-namespace ui {
-class Random;
-}
 
 // The rules of Oicho-Kabu, free of any window: the 36-card deck, where the cards of a deal lie,
 // hand totals, the dealer's decisions, and the dealer's play and the settlement of a deal.
 namespace kabu {
 
-constexpr int DeckSize = 36;  // four suits of A to 9
+constexpr int Ranks = 9; // A to 9 in each suit
+constexpr int DeckSize = 4 * Ranks;
 constexpr int SlotCount = 15; // cards dealt; slots 12 to 14 are never used
 constexpr int HandCount = 4;  // hand 0 is the dealer, 1 to 3 the player's
 
-struct Card
-{
-    int value; // 1 (A) to 9
-    int suit;  // 1 heart, 2 club, 3 diamond, 4 spade
-};
+using Card = deck::Card; // value 1 (A) to 9
 
 // Card number 1 to 36: value ((n - 1) mod 9) + 1, suit ((n - 1) div 9) + 1. A number outside
 // 1 to 36 gives the last card, the 9 of spades.
-Card cardOf(int number);
+inline Card cardOf(int number)
+{
+    return deck::cardOf<Ranks>(number);
+}
 
 // The deal: fifteen different cards of the deck into the slots 0 to 14, every order equally
-// likely (drawn by cBingoGo, which re-seeds the random source first).
-std::array<Card, SlotCount> deal(ui::Random &random);
+// likely.
+inline std::array<Card, SlotCount> deal(core::Random &random)
+{
+    return deck::deal<Ranks, SlotCount>(random);
+}
 
 // The value dealt to each slot.
 using Slots = std::array<int, SlotCount>;

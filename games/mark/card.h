@@ -36,14 +36,14 @@ private:
     std::array<ui::Picture *, mark::CardsDealt> Picture14{};
     std::array<ui::Picture *, mark::Choices> Picture2{};
     std::array<ui::Shape *, mark::Choices> Shape1{};
-    ui::Picture *Picture10 = nullptr;     // WIN!!
-    ui::Picture *Picture9 = nullptr;      // LOST!
-    ui::Label *Label3 = nullptr;          // mode
-    ui::Label *Label4 = nullptr;          // bonus
-    ui::Label *Label5 = nullptr;          // bet box
-    QPushButton *Command1 = nullptr;      // START
-    QPushButton *Command2 = nullptr;      // PLAY OUT
-    QPushButton *Command3 = nullptr;      // BET
+    ui::Picture *Picture10 = nullptr; // WIN!!
+    ui::Picture *Picture9 = nullptr;  // LOST!
+    ui::Label *Label3 = nullptr;      // mode
+    ui::Label *Label4 = nullptr;      // bonus
+    ui::Label *Label5 = nullptr;      // bet box
+    QPushButton *Command1 = nullptr;  // START
+    QPushButton *Command2 = nullptr;  // PLAY OUT
+    QPushButton *Command3 = nullptr;  // BET
 
     std::array<int, mark::CardsDealt> CardValue{};
     std::array<int, mark::CardsDealt> CardSuit{};

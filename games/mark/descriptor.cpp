@@ -16,7 +16,7 @@ using odds::Row;
 
 // Odds. Mark: five cards from 52; the choices stay as set for the whole play.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     using mark::Mode;
     struct Choice

@@ -1,24 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "markrules.h"
 
-#include "games/bingo/draw/cbingogo.h"
-
 namespace mark {
-
-DeckCard cardOf(int n)
-{
-    if (n < 1 || n > DeckSize) n = DeckSize;
-    return {(n - 1) % 13 + 1, (n - 1) / 13 + 1};
-}
-
-std::array<DeckCard, CardsDealt> deal(ui::Random &random)
-{
-    const auto numbers = cBingoGo::deal<CardsDealt>(random, DeckSize);
-    std::array<DeckCard, CardsDealt> cards{};
-    for (int k = 0; k < CardsDealt; ++k)
-        cards[k] = cardOf(numbers[k]);
-    return cards;
-}
 
 int nextSuit(int suit)
 {

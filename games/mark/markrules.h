@@ -1,36 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/deck.h"
+
 #include <array>
 #include <cstdint>
-
-namespace ui {
-class Random;
-}
 
 // The rules of Mark: five cards of a 52-card deck are turned one by one, and each lights one of
 // three lamps when its suit matches a choice whose lamp is still open. All three lamps lit wins.
 namespace mark {
 
-constexpr int DeckSize = 52;
+constexpr int Ranks = 13; // A to K in each suit
+constexpr int DeckSize = 4 * Ranks;
 constexpr int CardsDealt = 5;
 constexpr int Choices = 3;
 
 // Suits as the card pictures number them.
 enum Suit { Heart = 1, Club = 2, Diamond = 3, Spade = 4 };
 
-struct DeckCard
-{
-    int value; // 1 (A) to 13 (K)
-    int suit;  // 1 to 4
-};
+using DeckCard = deck::Card; // value 1 (A) to 13 (K)
 
 // Card number n of the deck: value ((n - 1) mod 13) + 1, suit ((n - 1) div 13) + 1. A number
 // outside 1 to 52 gives the last card, the K of spades.
-DeckCard cardOf(int number);
-// The deal: five different cards of the deck, every order equally likely (drawn by cBingoGo,
-// which re-seeds the random source first).
-std::array<DeckCard, CardsDealt> deal(ui::Random &random);
+inline DeckCard cardOf(int number)
+{
+    return deck::cardOf<Ranks>(number);
+}
+// The deal: five different cards of the deck, every order equally likely.
+inline std::array<DeckCard, CardsDealt> deal(core::Random &random)
+{
+    return deck::deal<Ranks, CardsDealt>(random);
+}
 
 // The next suit of a choice box: 1 -> 2 -> 3 -> 4 -> 1 (anything else starts again at 1).
 int nextSuit(int suit);

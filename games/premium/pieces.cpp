@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pieces.h"
 
-#include "store/numval.h"
+#include "core/numval.h"
 
 #include <cstdint>
 #include <limits>

@@ -17,7 +17,7 @@ using odds::Row;
 
 // Odds. Roulette: the stop lamp is Int(14 Rnd); a stake on n pays n on a lamp numbered n.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     std::array<Row, roulette::StakeNumbers.size()> bets;
     for (std::size_t k = 0; k < bets.size(); ++k) {

@@ -15,7 +15,7 @@ using odds::Row;
 
 // Odds. Slot machine: three start rows, each Int(10 Rnd); the stake times the pay factor.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     double exact = 0;
     for (int r1 = 0; r1 < slot::Rows; ++r1)

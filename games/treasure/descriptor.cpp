@@ -17,7 +17,7 @@ using odds::Row;
 // Odds. Treasure hunting: the chests are dealt the codes 1 to 25; the player opens them one by
 // one (which one does not matter: the deal is uniform) and takes the win after k finds.
 
-void measure(std::vector<Row> &rows, ui::Random &random, long plays)
+void measure(std::vector<Row> &rows, core::Random &random, long plays)
 {
     std::array<Row, treasure::GoldChests + 1> stops;
     for (int k = 1; k <= treasure::GoldChests; ++k) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hunt.h"
 
-#include "games/bingo/draw/cbingogo.h"
+#include "core/cbingogo.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Chest chestOf(int code)
     return Chest::None;
 }
 
-std::array<int, Chests> dealCodes(ui::Random &random)
+std::array<int, Chests> dealCodes(core::Random &random)
 {
     return cBingoGo::deal<Chests>(random, Chests);
 }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ui {
+namespace core {
 class Random;
 }
 
@@ -26,7 +26,7 @@ enum class Chest {
 Chest chestOf(int code);
 // The codes of a hunt: 1 to 25 in a random order, one a chest (drawn by cBingoGo, which re-seeds
 // the random source first).
-std::array<int, Chests> dealCodes(ui::Random &random);
+std::array<int, Chests> dealCodes(core::Random &random);
 
 // The win after `finds` finds: stake x 2^finds, wide enough for any 32-bit stake.
 std::int64_t winFor(std::int64_t stake, int finds);

@@ -5,7 +5,7 @@
 #include <deque>
 #include <random>
 
-namespace ui {
+namespace core {
 
 // The one source of chance. rnd() is uniform in [0, 1); pick(n) is Int(n * Rnd), an integer
 // from 0 to n - 1. reseed() re-seeds from the clock, which the games do at fixed moments.
@@ -59,4 +59,4 @@ private:
     std::deque<double> script_;
 };
 
-} // namespace ui
+} // namespace core

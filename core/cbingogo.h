@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/random.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@ class cBingoGo
 public:
     static constexpr int MaxTotal = 76; // the size of the working lists
 
-    explicit cBingoGo(ui::Random &random) : random_(random) {}
+    explicit cBingoGo(core::Random &random) : random_(random) {}
 
     std::int16_t Total = 0;
     std::int16_t Last = 0;
@@ -28,7 +28,7 @@ public:
 
     // A deal as the games make it: a new draw with Total = total and Last = N; N numbers when
     // total is at least N.
-    template <std::size_t N> static std::array<int, N> deal(ui::Random &random, int total)
+    template <std::size_t N> static std::array<int, N> deal(core::Random &random, int total)
     {
         cBingoGo draw(random);
         draw.Total = std::int16_t(total);
@@ -40,5 +40,5 @@ public:
     }
 
 private:
-    ui::Random &random_;
+    core::Random &random_;
 };

@@ -9,7 +9,8 @@ std::vector<int> cBingoGo::make()
     random_.reseed();
     const int total = std::clamp<int>(Total, 0, MaxTotal);
     std::array<std::int16_t, MaxTotal> pool{}, pick{};
-    for (int i = 0; i < total; ++i) pool[i] = std::int16_t(i + 1);
+    for (int i = 0; i < total; ++i)
+        pool[i] = std::int16_t(i + 1);
     // The last entry not yet taken moves into the slot just emptied; the whole order is built
     // even when fewer values are wanted, so the draw uses the same chance either way.
     for (int i = 0; i < total; ++i) {

@@ -3,9 +3,12 @@
 
 #include <chrono>
 
-namespace ui {
+namespace core {
 
-SystemRandom::SystemRandom() { reseed(); }
+SystemRandom::SystemRandom()
+{
+    reseed();
+}
 
 double SystemRandom::rnd()
 {
@@ -17,7 +20,8 @@ void SystemRandom::reseed()
     // The clock alone would repeat a sequence for two re-seeds within one tick; mix in the
     // engine's own state so that every re-seed moves on.
     const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::seed_seq seq{std::uint64_t(t), std::uint64_t(t >> 32), engine_(), std::uint64_t(std::random_device{}())};
+    std::seed_seq seq{std::uint64_t(t), std::uint64_t(t >> 32), engine_(),
+                      std::uint64_t(std::random_device{}())};
     engine_.seed(seq);
 }
 
@@ -29,4 +33,4 @@ double ScriptedRandom::rnd()
     return v;
 }
 
-} // namespace ui
+} // namespace core

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The code's layers include one way: each folder names the folders it may include, and a file
+that includes against that direction fails the check.
+
+    tests/check_layers.py [SOURCE_ROOT]
+
+A game's rules (the files of games/<game>/ that include neither a window's headers nor Qt, built
+as a library of their own) may include only core/ and other rules files of their own game: their
+tests link them without any widget.
+"""
+
+import pathlib
+import re
+import sys
+
+# Folder: the folders its files may include (its own always). "games/*" is any game's folder.
+ALLOWED = {
+    "core": [],
+    "store": ["core"],
+    "ui": ["core"],
+    "frame": ["ui", "store", "core"],
+    "games/common": ["frame", "ui", "store", "core"],
+    "games/*": ["games/common", "frame", "ui", "store", "core"],
+    "shell": ["games/*", "games/common", "frame", "ui", "store", "core"],
+    "app": ["shell", "games/*", "games/common", "frame", "ui", "store", "core"],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
+
+
+def folder_of(path):
+    """The layer a project path ("games/dice/rules.h") belongs to, as ALLOWED names it."""
+    parts = path.split("/")
+    if parts[0] == "games" and len(parts) > 2:
+        return "games/common" if parts[1] == "common" else "games/*"
+    return parts[0]
+
+
+def game_of(path):
+    parts = path.split("/")
+    return parts[1] if parts[0] == "games" and len(parts) > 2 and parts[1] != "common" else None
+
+
+def includes(text):
+    return INCLUDE.findall(text)
+
+
+def is_window_file(text):
+    """A game's file that belongs to its window, not its rules (as CMakeLists.txt sorts them)."""
+    return any(
+        (kind == '"' and (name.startswith("frame/") or name.startswith("games/common/")))
+        or (kind == "<" and name.startswith("Q"))
+        for kind, name in includes(text)
+    )
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
+    faults = []
+    for path in sorted(root.glob("**/*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        rel = path.relative_to(root).as_posix()
+        layer = folder_of(rel)
+        if layer not in ALLOWED:
+            continue  # tests, benches and tools may use every layer
+        text = path.read_text(encoding="utf-8")
+        here = rel.rsplit("/", 1)[0]
+        game = game_of(rel)
+        rules = game is not None and not is_window_file(text)
+        for kind, name in includes(text):
+            if kind == "<":
+                if layer == "core" and name.startswith("Q"):
+                    faults.append(f"{rel}: includes <{name}>: core is plain C++")
+                continue
+            if "/" not in name:
+                target = f"{here}/{name}"  # beside the file
+            else:
+                target = name
+            if not (root / target).exists():
+                continue  # a generated or system header
+            to = folder_of(target)
+            if rules:
+                ok = to == "core" or (
+                    game_of(target) == game and not is_window_file((root / target).read_text())
+                )
+                if not ok:
+                    faults.append(f"{rel}: {game}'s rules include {target}")
+                continue
+            if to == layer and (layer != "games/*" or game_of(target) == game):
+                continue
+            if to not in ALLOWED[layer]:
+                faults.append(f"{rel}: {layer} includes {target} ({to})")
+    for f in faults:
+        print(f)
+    if faults:
+        print(f"{len(faults)} includes against the layers' direction")
+        return 1
+    print("every include follows the layers' direction")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
