@@ -4,7 +4,8 @@ window from the menu by pressing its buttons through AT-SPI, and checks each win
 every button and every picture is named, every control that can be pressed takes the focus, and
 the named targets of the games are there; last it bets on a bingo card and listens: the card is
 heard chosen and the CREDIT box heard with its new value; and it spins the roulette: the lamps
-are heard where the spin stops, not at each of its steps. With --dump WINDOW it prints that
+are heard where the spin stops, not at each of its steps, and the focus only where a control
+takes it. With --dump WINDOW it prints that
 window's tree."""
 import sys
 import time
@@ -146,6 +147,10 @@ def button(w, name):
     sys.exit(f"FAIL: no button {name!r} in {w.name!r}")
 
 
+def button_names(w):
+    return {o.name for o in walk(w) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+
+
 def listen_to_a_bet(menu):
     """A bet on bingo card A: the card is heard chosen (Qt's bridge tells a change of the checked
     state, which the arcade sends with the selected one), the CREDIT box with its new value."""
@@ -198,6 +203,13 @@ def listen_to_a_spin(menu):
     # A step the program is late for may be told too; a flood is a couple of hundred.
     if not 1 <= len(lamps) <= 10 or not lamps[-1][1]:
         failures.append(f"a spin told {len(lamps)} lamp changes, not where it stopped: {lamps[:6]}")
+    # While nothing can act the window rests its focus on its WIN box; a reader is not told so
+    # (it would say the box before every settlement), only where a control takes the focus.
+    focused = [s for t, s, on in heard if t == "object:state-changed:focused" and on]
+    controls = button_names(w)
+    rested = [s for s in focused if s not in controls]
+    if rested:
+        failures.append(f"the focus told on what the player cannot act on: {rested}")
     press(button(w, "PLAY OUT"))
     wait_for("menu after 'Roulette'", lambda: window(MENU))
 

@@ -4,6 +4,8 @@
 #include "widgets.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
 
 namespace ui {
 
@@ -112,6 +114,49 @@ QAccessibleInterface *factory(const QString &className, QObject *o)
     return nullptr;
 }
 
+void tell(QAccessibleEvent *e);
+
+// Hands an event on to the platform's bridge, which Qt calls only when no handler is installed.
+void forward(QAccessibleEvent *e)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(e);
+    QAccessible::installUpdateHandler(tell);
+}
+
+// The control whose focus a screen reader was last told.
+QPointer<QWidget> toldFocus;
+
+// What a screen reader is told. The focus is told only where the player can act and where it
+// stands:
+// - While nothing can act, a window rests its focus on a box Tab does not reach (ui/focus.h);
+//   that move is not told. The reader stays on the control the player last used and says
+//   nothing when the focus comes back to it after the play, so that a play is heard as what it
+//   tells, not as the resting box's name and the control's name again before every settlement.
+// - Where Qt hands the focus on from a control that can no longer act, the window may move it
+//   again at once (a row of bets disabled one by one at START): it is told a turn of the event
+//   loop later, if it is still there, after what the window tells at that moment.
+void tell(QAccessibleEvent *e)
+{
+    if (e->type() == QAccessible::Focus && e->object() && e->object()->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(e->object());
+        if (!(w->focusPolicy() & Qt::TabFocus)) return;
+        const QWidget *last = toldFocus;
+        if (last && last != w && last->window() == w->window() &&
+            (!last->isEnabled() || !last->isVisible())) {
+            QTimer::singleShot(0, w, [w] {
+                if (!w->hasFocus()) return;
+                toldFocus = w;
+                QAccessibleEvent again(w, QAccessible::Focus);
+                forward(&again);
+            });
+            return;
+        }
+        toldFocus = w;
+    }
+    forward(e);
+}
+
 } // namespace
 
 void rename(QWidget *w, const QString &name)
@@ -132,6 +177,7 @@ void installAccessibility()
     if (installed) return;
     installed = true;
     QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(tell);
 }
 
 } // namespace ui

@@ -10,8 +10,9 @@ namespace ui {
 // clickable one as a button that can be pressed, a label as its text (a value box as its heading
 // and value), a picture of words as that text, a picture box holding others as a pane, any other
 // picture or a named shape as a graphic with its name; a selected one as selected (widgets.h).
-// Decorations and unnamed shapes and lines are passed over. Installing it more than once has no
-// further effect.
+// Decorations and unnamed shapes and lines are passed over. The focus is told where a control
+// takes it, not where a window rests it while nothing can act. Installing it more than once has
+// no further effect.
 void installAccessibility();
 
 // Changes the name a screen reader reads for w (a label, picture or shape of ui/widgets.h)
