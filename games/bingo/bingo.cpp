@@ -30,10 +30,59 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
 {
     setFont(windowFont());
     const QColor buttonFace = palette().color(QPalette::Button);
+
+    makeCards();
+    // The drawn numbers, top to bottom.
+    ui::Picture *column =
+        pictureBox("Picture1", {8280, 360, 495, 4455}).back(buttonFace).name(tr("drawn numbers"));
+    for (int i = 0; i < 12; ++i) {
+        Label1[i] =
+            in(column).label(ui::indexed("Label1", i), {0, 360 * i, 375, 375}).border().center();
+    }
+
+    makeBetTable();
+
+    // The hostess presenting the ball, and the pictures the animation swaps in.
+    Picture6 = pictureBox("Picture6", {4920, 2880, 1575, 1725})
+                   .picture("bingo/eyes_open")
+                   .name(tr("hostess with the ball"));
+    const ui::Builder ball = in(Picture6);
+    Shape1 = ball.shape("Shape1", {1080, 600, 495, 495}, ui::Shape::Circle)
+                 .fill(qcolor(bingo::LightGrey))
+                 .borderColor(Qt::black);
+    Label15 = ball.label("Label15", {1200, 720, 255, 255}).center();
+    Image1 = image("Image1", {480, 5880, 1575, 1725}).picture("bingo/eyes_open").decoration();
+    Image2 = image("Image2", {2280, 5880, 1575, 1725}).picture("bingo/eyes_closed").decoration();
+    Image3 = image("Image3", {4080, 5880, 1575, 1725}).picture("bingo/mouth_open").decoration();
+
+    // The frame's boxes and buttons.
+    QLabel *win = winBox("Label12", {6600, 2640, 495, 255}, "Label11", {7200, 2640, 735, 375});
+    QLabel *credit =
+        creditBox("Label14", {6720, 3120, 855, 255}, "Label13", {7080, 3480, 855, 375});
+    for (const char *name : {"Label11", "Label12", "Label13", "Label14"})
+        findChild<QLabel *>(name)->setFont(windowFont());
+    Command1 = button("Command1", {6840, 3960, 1095, 495}, "START").font(9).enabled(false);
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    Command3 = button("Command3", {6840, 4560, 1095, 375}, "PLAY OUT").font(9);
+    label("Label16", {5040, 4680, 1215, 255})
+        .text("Good Luck")
+        .fore(ui::rgb(0, 0, 255))
+        .font(9)
+        .center();
+
+    makeBanners();
+
+    Start_Up();
+    setFrameWidgets(credit, win, Command3, Command1);
+    setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]});
+}
+
+// The four cards: 25 numbered cells under the coloured B I N G O headers, and their letters.
+void Bingo::makeCards()
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
     const QColor windowBack = palette().color(QPalette::Base);
     const QColor windowText = palette().color(QPalette::Text);
-
-    // The four cards: 25 numbered cells under the coloured B I N G O headers.
     const ui::Rect cardRects[4] = {{360, 240, 1935, 2295},
                                    {2760, 240, 1935, 2295},
                                    {360, 2760, 1935, 2295},
@@ -62,16 +111,11 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
         {0, 120, 255, 375}, {2400, 120, 255, 375}, {0, 2640, 255, 375}, {2400, 2640, 255, 375}};
     for (int k = 0; k < 4; ++k)
         label(ui::indexed("Label7", k), letterRects[k]).text(Letters[k]).alignRight();
+}
 
-    // The drawn numbers, top to bottom.
-    ui::Picture *column =
-        pictureBox("Picture1", {8280, 360, 495, 4455}).back(buttonFace).name(tr("drawn numbers"));
-    for (int i = 0; i < 12; ++i) {
-        Label1[i] =
-            in(column).label(ui::indexed("Label1", i), {0, 360 * i, 375, 375}).border().center();
-    }
-
-    // The bet table: BET x LINE x ODDS for each card.
+// The bet table: BET x LINE x ODDS for each card.
+void Bingo::makeBetTable()
+{
     ui::GroupFrame *table = frame("Frame1", {4800, 240, 3255, 2295}, "    BET      LINE   ODDS");
     const ui::Builder t = in(table);
     for (int k = 0; k < 4; ++k) {
@@ -103,36 +147,11 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     // into the table, told nothing they do not.
     ui::setPassThrough(table);
     table->setAccessibleName(tr("bet table"));
+}
 
-    // The hostess presenting the ball, and the pictures the animation swaps in.
-    Picture6 = pictureBox("Picture6", {4920, 2880, 1575, 1725})
-                   .picture("bingo/eyes_open")
-                   .name(tr("hostess with the ball"));
-    const ui::Builder ball = in(Picture6);
-    Shape1 = ball.shape("Shape1", {1080, 600, 495, 495}, ui::Shape::Circle)
-                 .fill(qcolor(bingo::LightGrey))
-                 .borderColor(Qt::black);
-    Label15 = ball.label("Label15", {1200, 720, 255, 255}).center();
-    Image1 = image("Image1", {480, 5880, 1575, 1725}).picture("bingo/eyes_open").decoration();
-    Image2 = image("Image2", {2280, 5880, 1575, 1725}).picture("bingo/eyes_closed").decoration();
-    Image3 = image("Image3", {4080, 5880, 1575, 1725}).picture("bingo/mouth_open").decoration();
-
-    // The frame's boxes and buttons.
-    QLabel *win = winBox("Label12", {6600, 2640, 495, 255}, "Label11", {7200, 2640, 735, 375});
-    QLabel *credit =
-        creditBox("Label14", {6720, 3120, 855, 255}, "Label13", {7080, 3480, 855, 375});
-    for (const char *name : {"Label11", "Label12", "Label13", "Label14"})
-        findChild<QLabel *>(name)->setFont(windowFont());
-    Command1 = button("Command1", {6840, 3960, 1095, 495}, "START").font(9).enabled(false);
-    ui::onClick(Command1, [this] { Command1_Click(); });
-    Command3 = button("Command3", {6840, 4560, 1095, 375}, "PLAY OUT").font(9);
-    label("Label16", {5040, 4680, 1215, 255})
-        .text("Good Luck")
-        .fore(ui::rgb(0, 0, 255))
-        .font(9)
-        .center();
-
-    // The banners, in front of the cards and the bet table; front to back 10, 9, 8, 7.
+// The banners, in front of the cards and the bet table; front to back 10, 9, 8, 7.
+void Bingo::makeBanners()
+{
     Picture7 = pictureBox("Picture7", {2880, 1920, 2970, 825})
                    .picture("bingo/bingo")
                    .words(QStringLiteral("BINGO !"))
@@ -147,10 +166,6 @@ Bingo::Bingo(Context &context, QWidget *opener) : GameWindow(context, form, open
     Picture10 = banners::win(*this, "Picture10", {3000, 2040, 2805, 630});
     for (QWidget *banner : {Picture7, Picture8, Picture9, Picture10})
         banner->raise();
-
-    Start_Up();
-    setFrameWidgets(credit, win, Command3, Command1);
-    setNextControls({Command1, Command2[0], Command2[1], Command2[2], Command2[3]});
 }
 
 Bingo::~Bingo() = default;

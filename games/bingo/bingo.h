@@ -34,6 +34,10 @@ protected:
     QWidget *nextControl() const override;
 
 private:
+    // The window's panels, as the constructor lays them out.
+    void makeCards();
+    void makeBetTable();
+    void makeBanners();
     // The game after START: each step after its pause, until the redeal.
     ui::Play run();
     // Every step of a draw shows that draw's odds and takes the REACH and BINGO banners down.

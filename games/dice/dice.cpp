@@ -25,6 +25,19 @@ QPixmap facePicture(int k)
     return pm;
 }
 
+// A stake box: the credits staked on the bet beside it, read as what they stake on.
+ui::LabelRef stakeBox(const ui::Builder &board, const QString &name, ui::Rect r,
+                      const QString &words)
+{
+    return board.label(name, r)
+        .text("0")
+        .font(9, ui::Bold)
+        .alignRight()
+        .border()
+        .back(Qt::white)
+        .stake(words);
+}
+
 // The label of the outcome pay is narrower than its caption: the sign goes on a line of its own
 // above the number, rather than the number being cut.
 class PayLabel : public ui::Label
@@ -63,7 +76,34 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
         .borderColor(Qt::black)
         .hollow();
 
-    // The fields A to I in reading order, each with its letter and its four outcomes.
+    makeOutcomes(board);
+    makeFields(board);
+    makeLines(board);
+
+    // The die faces, kept below the client area as the pictures the dice copy.
+    for (int k = 0; k < dice::Faces; ++k)
+        Image1[k] = image(indexed("Image1", k), {270 * k, 5535, 270, 270})
+                        .picture(facePicture(k))
+                        .name(tr("face %1").arg(k + 1));
+
+    Image3 = board.image("Image3", {5880, 4440, 615, 615}).stretch();
+    Image4 = board.image("Image4", {6720, 4440, 615, 615}).stretch();
+    showDie(Image3, 0);
+    showDie(Image4, 0);
+    Command3 = board.button("Command3", {7560, 4560, 855, 375}, "START").enabled(false);
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    Picture9 = banners::lost(board, "Picture9", {3240, 2160, 2805, 630});
+    Picture10 = banners::win(board, "Picture10", {3240, 2160, 2805, 630});
+
+    setFrameWidgets(credit, win, leave, Command3);
+    // Ahead of the application's keyboard filter, which walks every board by its geometry.
+    qApp->installEventFilter(this);
+}
+
+// The fields A to I in reading order, each with its letter and its four outcomes.
+void Dice::makeOutcomes(const ui::Builder &board)
+{
+    using ui::indexed;
     for (int k = 0; k < dice::Fields; ++k) {
         const int left = 240 + 1680 * (k % 3), top = 240 + 1680 * (k / 3);
         board
@@ -84,15 +124,9 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
                                       .arg(dice::firstDie(i) + 1)
                                       .arg(dice::secondDie(i) + 1)
                                       .arg(dice::PairPays));
-            Label1[i] = board.label(indexed("Label1", i), {x + 600, y, 255, 255})
-                            .text("0")
-                            .font(9, ui::Bold)
-                            .alignRight()
-                            .border()
-                            .back(Qt::white)
-                            .stake(tr("stake %3 on %1 and %2")
-                                       .arg(dice::firstDie(i) + 1)
-                                       .arg(dice::secondDie(i) + 1));
+            Label1[i] = stakeBox(
+                board, indexed("Label1", i), {x + 600, y, 255, 255},
+                tr("stake %3 on %1 and %2").arg(dice::firstDie(i) + 1).arg(dice::secondDie(i) + 1));
             ui::onClick(Image2[i], [this, i] { Image2_Click(i); });
         }
     }
@@ -100,7 +134,12 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
     label7->setObjectName("Label7");
     label7->setGeometry(ui::px(ui::Rect{5160, 2520, 255, 495}));
     ui::LabelRef(label7).text(QStringLiteral("×36")).center();
+}
 
+// The fields' bets and their pay.
+void Dice::makeFields(const ui::Builder &board)
+{
+    using ui::indexed;
     board.shape("Shape10", {5640, 120, 2895, 1935}, ui::Shape::RoundedRectangle)
         .borderColor(Red)
         .hollow();
@@ -110,20 +149,20 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
             board.button(indexed("Command1", k), {x, y, 375, 375}, dice::fieldName(k))
                 .bet()
                 .name(tr("field %1, pays %2").arg(dice::fieldName(k)).arg(dice::FieldPays));
-        Label3[k] = board.label(indexed("Label3", k), {x + 480, y + 120, 255, 255})
-                        .text("0")
-                        .font(9, ui::Bold)
-                        .alignRight()
-                        .border()
-                        .back(Qt::white)
-                        .stake(tr("stake %2 on field %1").arg(dice::fieldName(k)));
+        Label3[k] = stakeBox(board, indexed("Label3", k), {x + 480, y + 120, 255, 255},
+                             tr("stake %2 on field %1").arg(dice::fieldName(k)));
         ui::onClick(Command1[k], [this, k] { Command1_Click(k); });
     }
     board.label("Label5", {6840, 1680, 375, 255})
         .text(QStringLiteral("×9"))
         .fore(ui::rgb(128, 0, 0))
         .font(9.75, ui::Bold);
+}
 
+// The lines' bets and their pay.
+void Dice::makeLines(const ui::Builder &board)
+{
+    using ui::indexed;
     board.shape("Shape11", {5640, 2160, 2895, 1935}, ui::Shape::RoundedRectangle)
         .borderColor(Blue)
         .hollow();
@@ -132,38 +171,14 @@ Dice::Dice(Context &context, QWidget *opener) : GameWindow(context, form, opener
         Command2[j] = board.button(indexed("Command2", j), {x, y, 855, 375}, dice::lineName(j))
                           .bet()
                           .name(tr("%1, pays %2").arg(dice::lineName(j)).arg(dice::LinePays));
-        Label4[j] = board.label(indexed("Label4", j), {x + 960, y + 120, 255, 255})
-                        .text("0")
-                        .font(9, ui::Bold)
-                        .alignRight()
-                        .border()
-                        .back(Qt::white)
-                        .stake(tr("stake %2 on %1").arg(dice::lineName(j)));
+        Label4[j] = stakeBox(board, indexed("Label4", j), {x + 960, y + 120, 255, 255},
+                             tr("stake %2 on %1").arg(dice::lineName(j)));
         ui::onClick(Command2[j], [this, j] { Command2_Click(j); });
     }
     board.label("Label6", {6840, 3720, 375, 255})
         .text(QStringLiteral("×3"))
         .fore(ui::rgb(0, 0, 128))
         .font(9.75, ui::Bold);
-
-    // The die faces, kept below the client area as the pictures the dice copy.
-    for (int k = 0; k < dice::Faces; ++k)
-        Image1[k] = image(indexed("Image1", k), {270 * k, 5535, 270, 270})
-                        .picture(facePicture(k))
-                        .name(tr("face %1").arg(k + 1));
-
-    Image3 = board.image("Image3", {5880, 4440, 615, 615}).stretch();
-    Image4 = board.image("Image4", {6720, 4440, 615, 615}).stretch();
-    showDie(Image3, 0);
-    showDie(Image4, 0);
-    Command3 = board.button("Command3", {7560, 4560, 855, 375}, "START").enabled(false);
-    ui::onClick(Command3, [this] { Command3_Click(); });
-    Picture9 = banners::lost(board, "Picture9", {3240, 2160, 2805, 630});
-    Picture10 = banners::win(board, "Picture10", {3240, 2160, 2805, 630});
-
-    setFrameWidgets(credit, win, leave, Command3);
-    // Ahead of the application's keyboard filter, which walks every board by its geometry.
-    qApp->installEventFilter(this);
 }
 
 Dice::~Dice()

@@ -42,6 +42,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The board's panels, as the constructor lays them out.
+    void makeOutcomes(const ui::Builder &board);
+    void makeFields(const ui::Builder &board);
+    void makeLines(const ui::Builder &board);
     ui::Play throwDice();
     // A key pressed on a bet of the board; false for a key the board leaves to the window.
     bool boardKey(QWidget *focused, const QKeyEvent *key);

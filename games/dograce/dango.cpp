@@ -46,9 +46,35 @@ const GameWindow::Form Dango::form{"Dango", "Dog Race", 8310, 3375, "icons/Dango
 Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, opener)
 {
     using namespace dograce;
-    const QColor window = palette().color(QPalette::Base);
+    makeTrack();
+    makeBets();
+    makeResult();
 
-    // The track, with the start line on the right and the goal line on the left.
+    Command2 = button("Command2", {120, 2760, 1215, 495}, "START");
+    ui::onClick(Command2, [this] { Command2_Click(); });
+
+    QLabel *win = winBox("Label15", {3960, 2640, 495, 255}, "Label16", {4200, 2880, 975, 375});
+    QLabel *credit =
+        creditBox("Label14", {5520, 2640, 975, 255}, "Label13", {6000, 2880, 975, 375});
+    Command1 = button("Command1", {7080, 2760, 1095, 495}, "PLAY OUT");
+    setFrameWidgets(credit, win, Command1, Command2);
+    setNextControls({Command2, Command3[0]});
+
+    // Below the client area, never shown: the sprites of the five types.
+    for (int t = 0; t < Types; ++t)
+        Image1[t] = image(ui::indexed("Image1", t), {1560 + 600 * t, 3600, 480, 360})
+                        .picture(spriteName(t))
+                        .visible(false);
+
+    drawSetUp();
+    SYOKI();
+}
+
+// The track, with the start line on the right and the goal line on the left.
+void Dango::makeTrack()
+{
+    using namespace dograce;
+    const QColor window = palette().color(QPalette::Base);
     Picture1 = pictureBox("Picture1", {0, 0, 8295, 2535}).back(window).name(tr("track"));
     const ui::Builder track = in(Picture1);
     track.line("Line3", 7680, 120, 7680, 2400, ui::rgb(255, 0, 0), 3);
@@ -66,8 +92,13 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .center()
                         .border();
     }
+}
 
-    // The betting panel over the middle of the track.
+// The betting panel over the middle of the track.
+void Dango::makeBets()
+{
+    using namespace dograce;
+    const QColor window = palette().color(QPalette::Base);
     Picture4 = pictureBox("Picture4", {1080, 120, 6255, 2295})
                    .back(ui::rgb(224, 224, 224))
                    .name(tr("bets"))
@@ -111,8 +142,11 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .back(window)
                         .stake(tr("stake %2 on %1").arg(lanes));
     }
+}
 
-    // The result panel: the two placed lanes, smaller number left.
+// The result panel: the two placed lanes, smaller number left.
+void Dango::makeResult()
+{
     Picture3 = pictureBox("Picture3", {1560, 2640, 2175, 615})
                    .back(ui::rgb(192, 192, 192))
                    .name(tr("result"));
@@ -128,25 +162,6 @@ Dango::Dango(Context &context, QWidget *opener) : GameWindow(context, form, open
                         .border();
     result.line("Line2", 1320, 300, 1560, 300, Qt::black, 4);
     Picture3->hide();
-
-    Command2 = button("Command2", {120, 2760, 1215, 495}, "START");
-    ui::onClick(Command2, [this] { Command2_Click(); });
-
-    QLabel *win = winBox("Label15", {3960, 2640, 495, 255}, "Label16", {4200, 2880, 975, 375});
-    QLabel *credit =
-        creditBox("Label14", {5520, 2640, 975, 255}, "Label13", {6000, 2880, 975, 375});
-    Command1 = button("Command1", {7080, 2760, 1095, 495}, "PLAY OUT");
-    setFrameWidgets(credit, win, Command1, Command2);
-    setNextControls({Command2, Command3[0]});
-
-    // Below the client area, never shown: the sprites of the five types.
-    for (int t = 0; t < Types; ++t)
-        Image1[t] = image(ui::indexed("Image1", t), {1560 + 600 * t, 3600, 480, 360})
-                        .picture(spriteName(t))
-                        .visible(false);
-
-    drawSetUp();
-    SYOKI();
 }
 
 void Dango::drawSetUp()

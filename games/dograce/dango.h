@@ -31,6 +31,10 @@ protected:
     QWidget *nextControl() const override;
 
 private:
+    // The window's panels, as the constructor lays them out.
+    void makeTrack();
+    void makeBets();
+    void makeResult();
     // The next race's lanes drawn and the type scores read as soon as the race before has paid
     // (nothing draws or writes the scores before its set-up), and the bet buttons' descriptions
     // set to the odds they will pay: the focus comes back to a bet with the result, and a change

@@ -37,8 +37,23 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                    .passThrough();
     const ui::Builder table = in(Picture2);
 
-    // The deck, then the hands: each next card lies over the one before it, and the backs lie
-    // over the second cards.
+    makeCards(table);
+    makeBoxes(table);
+    makeHandButtons(table);
+
+    setFrameWidgets(credit, win, Command5, Command1);
+    // While the dealer plays and the result shows, the focus rests on the table, which a screen
+    // reader is not told of (ui/access.h): what the dealer turns is heard at once.
+    setNextControls(
+        {okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2], betButton[3]},
+        Picture2);
+    Form_Load();
+}
+
+// The deck, then the hands: each next card lies over the one before it, and the backs lie
+// over the second cards.
+void Kabu::makeCards(const ui::Builder &table)
+{
     Picture14[0] = cards::back(table, 0, 480, 480);
     Picture14[5] = cards::back(table, 5, 600, 720);
     for (int k = 0; k < 12; ++k) {
@@ -48,7 +63,11 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     for (int h = 1; h <= 3; ++h)
         Picture14[h] = cards::back(table, h, HandLeft[h] + FanStep, HandTop[h]);
     Picture14[4] = cards::back(table, 4, HandLeft[0] + FanStep, HandTop[0]);
+}
 
+// Each hand's total, its result and its stake (the dealer's stake box is never shown).
+void Kabu::makeBoxes(const ui::Builder &table)
+{
     for (int h = 0; h < kabu::HandCount; ++h)
         Label3[h] =
             table
@@ -85,7 +104,11 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
                         .border()
                         .back(boxFace)
                         .stake(tr("stake %2 on hand %1").arg(h));
+}
 
+// Each player hand's OK, Again and BET.
+void Kabu::makeHandButtons(const ui::Builder &table)
+{
     for (int h = 1; h <= 3; ++h) {
         okButton[h] = table
                           .button(QStringLiteral("Command%1").arg(8 + h),
@@ -111,14 +134,6 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
     ui::onClick(againButton[1], [this] { Command2_Click(); });
     ui::onClick(againButton[2], [this] { Command3_Click(); });
     ui::onClick(againButton[3], [this] { Command4_Click(); });
-
-    setFrameWidgets(credit, win, Command5, Command1);
-    // While the dealer plays and the result shows, the focus rests on the table, which a screen
-    // reader passes through without a word: what the dealer turns is heard at once.
-    setNextControls(
-        {okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2], betButton[3]},
-        Picture2);
-    Form_Load();
 }
 
 void Kabu::Form_Load()

@@ -24,6 +24,10 @@ public:
     Kabu(Context &context, QWidget *opener);
 
 private:
+    // The table's parts, as the constructor lays them out.
+    void makeCards(const ui::Builder &table);
+    void makeBoxes(const ui::Builder &table);
+    void makeHandButtons(const ui::Builder &table);
     void Form_Load();
     // Clears the table and deals fifteen cards into their slots, all face down.
     void CARD_START();
