@@ -168,6 +168,18 @@ void clickButtons(QWidget *window, bool starting, int times = 1)
                 QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
+// The menu shown, with Help and About opened beside it: the three windows of the shell.
+QList<QWidget *> shellWindows(GameMain &menu)
+{
+    menu.show();
+    menu.openHelp();
+    menu.openAbout();
+    const QList<QWidget *> windows{&menu, menu.findChild<QWidget *>("Help"),
+                                   menu.findChild<QWidget *>("about")};
+    if (windows.contains(nullptr)) qFatal("the menu opened no Help or About");
+    return windows;
+}
+
 // The framed label nearest to the heading with this caption: the CREDIT or WIN box.
 ui::Label *boxUnder(QWidget *window, const QString &heading)
 {
@@ -279,14 +291,8 @@ private slots:
         bench.game.Credit = Largest;
         QStringList faults;
         GameMain menu(bench.context);
-        menu.show();
-        menu.openHelp();
-        menu.openAbout();
-        for (const char *name : {"GameMain", "Help", "about"}) {
-            QWidget *w = name == QString("GameMain") ? &menu : menu.findChild<QWidget *>(name);
-            QVERIFY(w);
+        for (QWidget *w : shellWindows(menu))
             faults << cutLabels(w, "open");
-        }
         for (const GameEntry &g : gameTable()) {
             GameWindow *w = g.make(bench.context, &bench.menu);
             w->show();
@@ -318,11 +324,8 @@ private slots:
     {
         Bench bench;
         GameMain menu(bench.context);
-        menu.show();
-        menu.openHelp();
-        menu.openAbout();
-        QList<QWidget *> windows{&menu, menu.findChild<QWidget *>("Help"),
-                                 menu.findChild<QWidget *>("about"), menu.openRecords()};
+        QList<QWidget *> windows = shellWindows(menu);
+        windows << menu.openRecords();
         std::vector<std::unique_ptr<GameWindow>> games;
         for (const GameEntry &g : gameTable())
             windows << games.emplace_back(g.make(bench.context, &bench.menu)).get();
@@ -344,9 +347,7 @@ private slots:
         Bench bench;
         bench.game.Credit = 100;
         GameMain menu(bench.context);
-        menu.show();
-        menu.openHelp();
-        menu.openAbout();
+        const QList<QWidget *> shell = shellWindows(menu);
         QStringList faults;
         int compared = 0;
         const auto check = [&](QWidget *w, const char *when) {
@@ -401,11 +402,8 @@ private slots:
                                   .arg(opaque);
             }
         };
-        for (const char *name : {"GameMain", "Help", "about"}) {
-            QWidget *w = name == QString("GameMain") ? &menu : menu.findChild<QWidget *>(name);
-            QVERIFY(w);
+        for (QWidget *w : shell)
             check(w, "open");
-        }
         for (const GameEntry &g : gameTable()) {
             std::unique_ptr<GameWindow> w(g.make(bench.context, &bench.menu));
             w->show();
@@ -621,12 +619,9 @@ private slots:
         Bench bench;
         bench.game.Credit = 100;
         GameMain menu(bench.context);
-        menu.show();
-        std::vector<QWidget *> windows{&menu};
-        menu.openHelp();
-        menu.openAbout();
-        for (const char *name : {"Help", "about"})
-            windows.push_back(menu.findChild<QWidget *>(name));
+        std::vector<QWidget *> windows;
+        for (QWidget *w : shellWindows(menu))
+            windows.push_back(w);
         for (const GameEntry &g : gameTable())
             windows.push_back(g.make(bench.context, &bench.menu));
         windows.push_back(nullptr); // the records, opened last: they block the others
