@@ -87,6 +87,18 @@ protected:
     {
         tell(ui::Happening{kind, text, source});
     }
+    // Something the play now shows, with the sound the game gives it and, where it has any, the
+    // words that name it (read by a screen reader) and the widget that shows it.
+    void tellSight(ui::Sound sound, const QString &text = {}, const QWidget *source = nullptr)
+    {
+        tell(ui::Happening{
+            .kind = ui::Happening::Kind::Sight, .text = text, .source = source, .sound = sound});
+    }
+    // A step of an animation, only heard.
+    void tellStep(ui::Sound sound)
+    {
+        tell(ui::Happening{.kind = ui::Happening::Kind::Step, .sound = sound});
+    }
     void showCredit();
     void showWin(std::int64_t amount);
     bool saveCredit() { return game().SaveCredit(); }

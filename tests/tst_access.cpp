@@ -415,8 +415,9 @@ private slots:
         const QString name = QAccessible::queryAccessibleInterface(widget(w.get(), "Image1(6)"))
                                  ->text(QAccessible::Name);
         QVERIFY2(name == "chest 7: gold" || name == "chest 7: empty", qPrintable(name));
-        const auto opened = b.told.of({ui::Happening::Kind::Gold, ui::Happening::Kind::Empty});
+        const auto opened = b.told.of({ui::Happening::Kind::Sight});
         QCOMPARE(opened.size(), 1u);
+        QVERIFY(opened[0].sound == ui::Sound::Gold || opened[0].sound == ui::Sound::Empty);
         QVERIFY(opened[0].text.startsWith(name));
     }
 
@@ -540,7 +541,7 @@ private slots:
         settle.amount = 10;
         settle.credit = 108;
         b.stage.tell(w.get(), {ui::Happening::Kind::Outcome, "flag of Japan", nullptr});
-        b.stage.tell(w.get(), {ui::Happening::Kind::Reel, {}, nullptr}); // not spoken
+        b.stage.tell(w.get(), {ui::Happening::Kind::Step, {}, nullptr}); // not spoken
         b.stage.tell(w.get(), settle);
         QCOMPARE(spoken(), "flag of Japan. WIN 10, CREDIT 108");
         click(w.get(), "Command2");
@@ -709,9 +710,9 @@ private slots:
             << std::vector<ui::Happening>{{Kind::Outcome, "LOST!", nullptr},
                                           {Kind::Settle, {}, nullptr}}
             << "LOST! WIN 10, CREDIT 108";
-        QTest::newRow("steps unsaid") << std::vector<ui::Happening>{{Kind::Reel, {}, nullptr},
-                                                                    {Kind::ReelStop, "UK", nullptr},
-                                                                    {Kind::Reel, {}, nullptr},
+        QTest::newRow("steps unsaid") << std::vector<ui::Happening>{{Kind::Step, {}, nullptr},
+                                                                    {Kind::Sight, "UK", nullptr},
+                                                                    {Kind::Step, {}, nullptr},
                                                                     {Kind::Settle, {}, nullptr}}
                                       << "UK. WIN 10, CREDIT 108";
         QTest::newRow("the same words twice")

@@ -1,62 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sounds.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ui {
 
 // What a player now sees happen in a game, told once, as the window shows it. A game describes
-// what happens; the presentations (the screen reader's announcement, the sound) decide what to
-// make of it. A description is data, so that a test can read the stream of a whole play.
+// what happens in the same few kinds as every other game, with its own words and the sound it
+// chose; the presentations (the screen reader's announcement, the sound) decide what to make of
+// it and know no game. A description is data, so that a test can read the stream of a whole play.
 struct Happening
 {
     enum class Kind {
-        Stake,    // credits staked; `source` is the box that shows the stake now on the table
-        Start,    // a play begins: START, a throw, a deal, the start of a race
-        Reel,     // a reel moved on by a symbol
-        ReelStop, // a reel came to rest; `text` names what stands on the pay line
-        Lamp,     // the running light moved on to the next lamp
-        Dice,     // the tumbling dice changed faces
-        Deal,     // a card dealt face down
-        Turn,     // a card turned face up; `text` names it
-        Call,     // a number drawn; `text` names it
-        Reach,    // a bingo card is one number short of a line; `text` says which
-        Line,     // a bingo card completed a line; `text` says which
-        Gold,     // a chest opened on gold
-        Empty,    // a chest opened empty
-        Stride,   // the dogs moved on
-        Finish,   // the race is over; `text` names the first two
-        Pick,     // the moving pick moved on
-        Reveal,   // a piece of the picture shown; `text` names it
-        Complete, // the whole picture is shown
-        Outcome,  // the outcome as a whole, in a few words (`text`)
-        Settle,   // the play is settled: `amount` paid back of `staked`, `credit` the balance now
-        Notice,   // anything else the player should hear (`text`)
-        Repeat,   // the player asked to hear the last result again
+        Stake,   // credits staked; `source` is the box that shows the stake now on the table
+        Start,   // a play begins: START, a throw, a deal, the start of a race
+        Step,    // a step of an animation (a reel moved on, the dogs' stride): heard, never read
+        Sight,   // something the play now shows (a card turned, a chest opened); `text` names it
+        Outcome, // the outcome as a whole, in a few words (`text`)
+        Settle,  // the play is settled: `amount` paid back of `staked`, `credit` the balance now
+        Notice,  // anything else the player should hear (`text`)
+        Repeat,  // the player asked to hear the last result again
     };
 
     Kind kind;
     // What the player now sees, in a few words, in the player's language ("gold", "3 and 5").
-    QString text;
+    QString text = {};
     // The widget that shows it, where there is one (a chest, a stake box, a card).
-    QPointer<const QWidget> source;
+    QPointer<const QWidget> source = nullptr;
     std::int64_t amount = 0;
     std::int64_t staked = 0;
     std::int64_t credit = 0;
     // A settlement of a price paid for what is bought: neither won nor lost.
     bool purchase = false;
+    // How a Step or a Sight sounds, as its game chose.
+    std::optional<Sound> sound = std::nullopt;
 
     // Steps of an animation: many a second, never anything to read.
-    bool isStep() const
-    {
-        return kind == Kind::Reel || kind == Kind::Lamp || kind == Kind::Dice ||
-               kind == Kind::Stride || kind == Kind::Pick || kind == Kind::Deal;
-    }
+    bool isStep() const { return kind == Kind::Step; }
 };
 
 // A way of presenting what happens: speech, sound, a test's recording.

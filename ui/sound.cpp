@@ -36,37 +36,9 @@ std::optional<Sound> soundOf(const Happening &h)
         return Sound::Coin;
     case K::Start:
         return Sound::Start;
-    case K::Reel:
-    case K::Pick:
-        return Sound::Tick;
-    case K::ReelStop:
-        return Sound::Stop;
-    case K::Lamp:
-        return Sound::Lamp;
-    case K::Dice:
-        return Sound::Rattle;
-    case K::Deal:
-        return Sound::Deal;
-    case K::Turn:
-        return Sound::Turn;
-    case K::Call:
-        return Sound::Call;
-    case K::Reach:
-        return Sound::Reach;
-    case K::Line:
-        return Sound::Line;
-    case K::Gold:
-        return Sound::Gold;
-    case K::Empty:
-        return Sound::Empty;
-    case K::Stride:
-        return Sound::Stride;
-    case K::Finish:
-        return Sound::Finish;
-    case K::Reveal:
-        return Sound::Reveal;
-    case K::Complete:
-        return Sound::Complete;
+    case K::Step:
+    case K::Sight:
+        return h.sound;
     case K::Settle:
         if (h.purchase) return std::nullopt;
         return settlementSound(h);

@@ -319,9 +319,9 @@ void Bingo::reveal(const bingo::Step &step)
     Picture8->setVisible(step.reachBanner());
     Picture7->setVisible(step.bingoBanner());
     // One announcement for the draw; each sound of it (the call, a reach, a line) once.
-    tell(ui::Happening::Kind::Call, called.join(tr(", ")), Label1[n]);
-    if (step.newReach()) tell(ui::Happening::Kind::Reach);
-    if (step.newLine()) tell(ui::Happening::Kind::Line);
+    tellSight(ui::Sound::Call, called.join(tr(", ")), Label1[n]);
+    if (step.newReach()) tellSight(ui::Sound::Reach);
+    if (step.newLine()) tellSight(ui::Sound::Line);
 }
 
 void Bingo::settle()

@@ -330,7 +330,7 @@ ui::Play Dice::throwDice()
         if (co_await frames.frame(frame == dice::RollFrames - 1)) {
             showDie(Image3, first);
             showDie(Image4, second);
-            tell(ui::Happening::Kind::Dice);
+            tellStep(ui::Sound::Rattle);
         }
         frames.elapse(ui::Ms(dice::frameMs(frame)));
     }

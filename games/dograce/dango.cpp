@@ -268,7 +268,7 @@ ui::Play Dango::race()
             if (t >= 0 && t < Types) TypeScore[t] = raisedScore(TypeScore[t]);
             Label3[m.place - 1]->setText(QString::number(m.lane + 1));
         }
-        tell(ui::Happening::Kind::Stride);
+        tellStep(ui::Sound::Stride);
         if (run.over()) break;
         co_await pause(FrameInterval);
     }
@@ -278,7 +278,7 @@ ui::Play Dango::race()
     Label3[0]->setText(QString::number(a));
     Label3[1]->setText(QString::number(b));
     Picture3->show();
-    tell(ui::Happening::Kind::Finish, tr("race: %1 and %2").arg(a).arg(b), Picture3);
+    tellSight(ui::Sound::Finish, tr("race: %1 and %2").arg(a).arg(b), Picture3);
     writeScores();
 
     Picture4->show();

@@ -165,7 +165,7 @@ void Kabu::CARD_START()
     }
     for (int h = 1; h <= 4; ++h)
         Picture14[h]->show();
-    tell(ui::Happening::Kind::Deal);
+    tellStep(ui::Sound::Deal);
 
     Command5->setEnabled(true);
     for (int h = 1; h <= 3; ++h) {
@@ -199,8 +199,9 @@ void Kabu::openFirstCards()
                                             .arg(QString::number(h),
                                                  cards::name(SlotValue[h], SlotSuit[h]),
                                                  QString::number(kabu::WinPays)));
-    tell(ui::Happening::Kind::Turn,
-         tr("%1: %2").arg(handName(0), cards::name(SlotValue[0], SlotSuit[0])), Picture1[0].box);
+    tellSight(ui::Sound::Turn,
+              tr("%1: %2").arg(handName(0), cards::name(SlotValue[0], SlotSuit[0])),
+              Picture1[0].box);
 }
 
 void Kabu::addSlot(int h, int k)
@@ -213,11 +214,11 @@ void Kabu::turn(int h, int k, int total)
     CARD_OPEN(k);
     HandTotal[h] = total;
     Label3[h]->setText(QString::number(HandTotal[h]));
-    tell(ui::Happening::Kind::Turn,
-         tr("%1: %2, total %3")
-             .arg(handName(h), cards::name(SlotValue[k], SlotSuit[k]))
-             .arg(HandTotal[h]),
-         Picture1[k].box);
+    tellSight(ui::Sound::Turn,
+              tr("%1: %2, total %3")
+                  .arg(handName(h), cards::name(SlotValue[k], SlotSuit[k]))
+                  .arg(HandTotal[h]),
+              Picture1[k].box);
 }
 
 QWidget *Kabu::nextControl() const

@@ -186,7 +186,7 @@ ui::Play Card::turnCards()
             ui::setSelected(Shape1[lamp], true);
             turned = tr("%1, lamp %2 lit").arg(turned).arg(lamp + 1);
         }
-        tell(ui::Happening::Kind::Turn, turned, Picture1[i].box);
+        tellSight(ui::Sound::Turn, turned, Picture1[i].box);
         if (round.won()) break;
         co_await pause(TurnPause);
     }

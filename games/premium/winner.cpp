@@ -171,7 +171,7 @@ ui::Play Winner::purchase()
         ui::setSelected(Label1[Pick], true);
         Label2->setText(QString::number(Pick + 1));
         nameChosen(Pick);
-        tell(ui::Happening::Kind::Pick);
+        tellStep(ui::Sound::Tick);
     }
     co_await pause(ChosenPause);
 
@@ -181,13 +181,13 @@ ui::Play Winner::purchase()
     const bool had = owned(Pick);
     Image2[Pick]->show();
     writePieces();
-    tell(ui::Happening::Kind::Reveal,
-         had ? tr("piece %1, already yours").arg(Pick + 1) : tr("piece %1").arg(Pick + 1),
-         Image2[Pick]);
+    tellSight(ui::Sound::Reveal,
+              had ? tr("piece %1, already yours").arg(Pick + 1) : tr("piece %1").arg(Pick + 1),
+              Image2[Pick]);
     if (countOwned() == premium::PieceCount) {
         // The bonus picture goes onto the board and the pieces vanish from it one by one.
         showBonus();
-        tell(ui::Happening::Kind::Complete, tr("the picture is complete"), Picture1);
+        tellSight(ui::Sound::Complete, tr("the picture is complete"), Picture1);
         for (auto *piece : Image2) {
             piece->hide();
             co_await pause(VanishStep);

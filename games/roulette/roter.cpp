@@ -155,7 +155,7 @@ ui::Play Roter::run()
         light(LitLamp, false);
         LitLamp = (LitLamp + 1) % roulette::Lamps;
         light(LitLamp, true);
-        tell(ui::Happening::Kind::Lamp);
+        tellStep(ui::Sound::Lamp);
         co_await pause(roulette::stepPause(i, StopLamp));
     }
     tell(ui::Happening::Kind::Outcome, tr("roulette %1").arg(roulette::LampNumber[LitLamp]));

@@ -157,11 +157,11 @@ ui::Play Slot::spin()
                 moved = moved || row != rows[k];
                 rows[k] = row;
             }
-            if (moved) tell(ui::Happening::Kind::Reel);
+            if (moved) tellStep(ui::Sound::Tick);
             for (int k = 0; k < 3; ++k) {
                 if (standing[k] || slot::reelStep(k, i + 1) != 0) continue;
                 standing[k] = true;
-                tell(ui::Happening::Kind::ReelStop, {}, reels_[k]);
+                tellSight(ui::Sound::Stop, {}, reels_[k]);
             }
         }
         frames.elapse(FrameInterval);

@@ -162,8 +162,8 @@ ui::Play Takara::findGold(int index)
     win_ = treasure::winFor(stake_, FindCount);
     showWin(win_);
     enter(State::Found);
-    tell(ui::Happening::Kind::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(win_),
-         Image1[index]);
+    tellSight(ui::Sound::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(win_),
+              Image1[index]);
     Label6->setText(QString::number(treasure::nextFactor(FindCount)));
     co_await pause(ChestPause);
     setCode(index, treasure::FoundCode);
@@ -183,7 +183,7 @@ ui::Play Takara::findEmpty(int index)
     Image1[index]->setPicture(Image3->picture());
     ui::rename(Image1[index], tr("chest %1: empty").arg(index + 1));
     enter(State::Lost);
-    tell(ui::Happening::Kind::Empty, tr("chest %1: empty").arg(index + 1), Image1[index]);
+    tellSight(ui::Sound::Empty, tr("chest %1: empty").arg(index + 1), Image1[index]);
     co_await pause(ChestPause);
     Picture1->show();
     co_await pause(BannerPause);
