@@ -2,9 +2,11 @@
 // The treasure hunt's rules: what a chest's code does when clicked, and the doubling ladder.
 #include <QTest>
 
+#include "core/random.h"
 #include "games/treasure/hunt.h"
 
 #include <limits>
+#include <vector>
 
 using treasure::Chest;
 
@@ -55,6 +57,46 @@ private slots:
         QFETCH(qint64, offered);
         QCOMPARE(treasure::winFor(stake, finds), win);
         QCOMPARE(treasure::nextFactor(finds), offered);
+    }
+
+    // A hunt keeps its own finds and win: gold doubles, a chest found already does nothing, an
+    // empty chest loses the win, and No takes it once.
+    void hunt()
+    {
+        core::SeededRandom random(7);
+        treasure::Hunt hunt;
+        hunt.deal(random, 3);
+        std::vector<int> gold;
+        for (int i = 0; i < treasure::Chests; ++i)
+            if (treasure::chestOf(hunt.code(i)) == Chest::Gold) gold.push_back(i);
+        QCOMPARE(gold.size(), std::size_t(treasure::GoldChests));
+
+        QCOMPARE(hunt.open(gold[0]), Chest::Gold);
+        QCOMPARE(hunt.code(gold[0]), treasure::FoundCode);
+        QCOMPARE(hunt.open(gold[0]), Chest::Found);
+        QCOMPARE(hunt.open(gold[1]), Chest::Gold);
+        QCOMPARE(hunt.finds(), 2);
+        QCOMPARE(hunt.win(), 12);
+        QCOMPARE(hunt.offer(), 8);
+        QCOMPARE(hunt.take(), 12);
+        QCOMPARE(hunt.win(), 0);
+
+        // A new deal: one find, then an empty chest.
+        hunt.deal(random, 3);
+        QCOMPARE(hunt.finds(), 0);
+        for (int i = 0; i < treasure::Chests; ++i)
+            if (treasure::chestOf(hunt.code(i)) == Chest::Gold) {
+                QCOMPARE(hunt.open(i), Chest::Gold);
+                break;
+            }
+        QCOMPARE(hunt.win(), 6);
+        for (int i = 0; i < treasure::Chests; ++i)
+            if (treasure::chestOf(hunt.code(i)) == Chest::Empty) {
+                QCOMPARE(hunt.open(i), Chest::Empty);
+                break;
+            }
+        QCOMPARE(hunt.win(), 0);
+        QCOMPARE(hunt.take(), 0);
     }
 };
 

@@ -31,15 +31,14 @@ void measure(std::vector<Row> &rows, core::Random &random, long plays)
                     {},
                     exactText(double(treasure::winFor(1, k)) * chance)};
     }
-    std::array<int, treasure::Chests> code{};
+    treasure::Hunt hunt;
     for (long g = 0; g < plays; ++g) {
-        code = treasure::dealCodes(random);
-        int finds = 0;
-        while (finds < treasure::GoldChests &&
-               treasure::chestOf(code[finds]) == treasure::Chest::Gold)
-            ++finds;
+        // The chests opened in order until one is empty.
+        hunt.deal(random, 1);
+        for (int i = 0; hunt.open(i) == treasure::Chest::Gold; ++i) {
+        }
         for (int k = 1; k <= treasure::GoldChests; ++k)
-            stops[k].measured.add(finds >= k ? double(treasure::winFor(1, k)) : 0.0);
+            stops[k].measured.add(hunt.finds() >= k ? double(treasure::winFor(1, k)) : 0.0);
     }
     rows.insert(rows.end(), stops.begin() + 1, stops.end());
 }

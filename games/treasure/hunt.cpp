@@ -4,6 +4,7 @@
 #include "core/cbingogo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace treasure {
 
@@ -29,6 +30,31 @@ std::int64_t winFor(std::int64_t stake, int finds)
 std::int64_t nextFactor(int finds)
 {
     return std::int64_t(1) << (std::clamp(finds, 0, GoldChests) + 1);
+}
+
+void Hunt::deal(core::Random &random, std::int64_t stake)
+{
+    ChestCode = dealCodes(random);
+    FindCount = 0;
+    stake_ = stake;
+    win_ = 0;
+}
+
+Chest Hunt::open(int i)
+{
+    const Chest chest = chestOf(ChestCode[i]);
+    if (chest == Chest::Gold) {
+        ChestCode[i] = FoundCode;
+        win_ = winFor(stake_, ++FindCount);
+    } else if (chest == Chest::Empty) {
+        win_ = 0;
+    }
+    return chest;
+}
+
+std::int64_t Hunt::take()
+{
+    return std::exchange(win_, 0);
 }
 
 Controls controlsIn(State state)

@@ -33,6 +33,32 @@ std::int64_t winFor(std::int64_t stake, int finds);
 // The factor the question offers after `finds` finds: 2^(finds + 1).
 std::int64_t nextFactor(int finds);
 
+// One hunt, from START until its win is taken or lost: the codes dealt, the finds and the win
+// that stands.
+class Hunt
+{
+public:
+    // START: deals the codes for a hunt on `stake`.
+    void deal(core::Random &random, std::int64_t stake);
+    // Opens chest `i`: gold doubles the win and marks the chest found; an empty chest loses the
+    // win, which ends the hunt; a chest found already, or without a code, changes nothing.
+    Chest open(int i);
+    // No: the win taken, which ends the hunt.
+    std::int64_t take();
+
+    int code(int i) const { return ChestCode[i]; }
+    int finds() const { return FindCount; }
+    std::int64_t win() const { return win_; }
+    // The factor the question offers now.
+    std::int64_t offer() const { return nextFactor(FindCount); }
+
+private:
+    std::array<int, Chests> ChestCode{};
+    int FindCount = 0;
+    std::int64_t stake_ = 0;
+    std::int64_t win_ = 0;
+};
+
 // The states of the window.
 enum class State {
     Idle,     // after loading, after a loss, after "No"

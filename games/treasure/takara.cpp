@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 using treasure::Chest;
 using treasure::State;
@@ -110,10 +109,9 @@ void Takara::closeChests()
     }
 }
 
-void Takara::setCode(int i, int code)
+void Takara::showCode(int i)
 {
-    ChestCode[i] = code;
-    ui::setTag(Image1[i], QString::number(code));
+    ui::setTag(Image1[i], QString::number(hunt_.code(i)));
 }
 
 void Takara::showStake(std::int64_t stake)
@@ -133,11 +131,10 @@ void Takara::Command1_Click()
 // START: deals the codes and opens the hunt.
 void Takara::Command2_Click()
 {
-    const std::array<int, treasure::Chests> codes = treasure::dealCodes(random());
+    hunt_.deal(random(), stake_);
     for (int i = 0; i < treasure::Chests; ++i)
-        setCode(i, codes[i]);
+        showCode(i);
     setCursor(glass());
-    FindCount = 0;
     lastChest_ = -1;
     closeChests();
     enter(State::Hunting);
@@ -147,7 +144,7 @@ void Takara::Command2_Click()
 void Takara::Image1_Click(int index)
 {
     if (state_ != State::Hunting) return;
-    const Chest chest = treasure::chestOf(ChestCode[index]);
+    const Chest chest = hunt_.open(index);
     if (chest != Chest::Gold && chest != Chest::Empty) return;
     unsetCursor();
     play(chest == Chest::Gold ? findGold(index) : findEmpty(index));
@@ -158,21 +155,19 @@ ui::Play Takara::findGold(int index)
     lastChest_ = index;
     Image1[index]->setPicture(Image2->picture());
     ui::rename(Image1[index], tr("chest %1: gold").arg(index + 1));
-    ++FindCount;
-    win_ = treasure::winFor(stake_, FindCount);
-    showWin(win_);
+    showWin(hunt_.win());
     enter(State::Found);
-    tellSight(ui::Sound::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(win_),
+    tellSight(ui::Sound::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(hunt_.win()),
               Image1[index]);
-    Label6->setText(QString::number(treasure::nextFactor(FindCount)));
+    Label6->setText(QString::number(hunt_.offer()));
     co_await pause(ChestPause);
-    setCode(index, treasure::FoundCode);
+    showCode(index);
     // The question is read with Yes, where the focus goes: a screen reader reads the win that
     // stands and the question as its description, in one breath. (The focus coming to Yes cuts
     // short what was said of the chest half a second before.) No is read by its name alone, and
     // Yes too once the focus has left it: the question was heard.
     const QString question = Label6->text() + QLatin1Char(' ') + Label7->text();
-    Command4->setAccessibleDescription(tr("WIN %1. %2").arg(win_).arg(question));
+    Command4->setAccessibleDescription(tr("WIN %1. %2").arg(hunt_.win()).arg(question));
     Picture2->show();
     enter(State::Question);
 }
@@ -188,7 +183,6 @@ ui::Play Takara::findEmpty(int index)
     Picture1->show();
     co_await pause(BannerPause);
     Picture1->hide();
-    win_ = 0;
     closeChests();
     enter(State::Idle);
     showStake(0);
@@ -221,7 +215,7 @@ void Takara::Command5_Click()
     enter(State::Idle);
     Picture2->hide();
     showStake(0);
-    pay(std::exchange(win_, 0), {.win = Showing::Win::Zero});
+    pay(hunt_.take(), {.win = Showing::Win::Zero});
 }
 
 QWidget *Takara::nextControl() const
@@ -235,7 +229,7 @@ QWidget *Takara::nextControl() const
         // The next chest still closed after the one opened last.
         for (int step = 1; step <= treasure::Chests; ++step) {
             const int i = (lastChest_ + step) % treasure::Chests;
-            if (treasure::chestOf(ChestCode[i]) != Chest::Found) return Image1[i];
+            if (treasure::chestOf(hunt_.code(i)) != Chest::Found) return Image1[i];
         }
         return Image1[0];
     default:

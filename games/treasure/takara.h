@@ -46,8 +46,8 @@ private:
     // Enables the controls of a state, as the state table gives them.
     void enter(treasure::State state);
     void closeChests();
-    // Chest i's code for the hunt, kept in ChestCode and shown in its Tag.
-    void setCode(int i, int code);
+    // Shows chest i's code for the hunt in its Tag.
+    void showCode(int i);
     void showStake(std::int64_t stake);
     QCursor glass() const;
     QWidget *nextControl() const override;
@@ -70,13 +70,9 @@ private:
     ui::Picture *Picture2 = nullptr; // the question panel
     ui::Picture *Picture3 = nullptr; // the hint panel
 
-    // The chests' codes for the hunt: 1 to 25 as dealt at START, FoundCode once found, 0 before
-    // the first hunt.
-    std::array<int, treasure::Chests> ChestCode{};
-    int FindCount = 0;
+    treasure::Hunt hunt_;
     int lastChest_ = -1; // the chest opened last, where the search for the next closed one starts
     std::int64_t stake_ = 0; // shown in the bet box
-    std::int64_t win_ = 0;   // shown in the WIN box while a find stands
     treasure::State state_ = treasure::State::Idle;
     ui::ClickTracker formClick_;
 };
