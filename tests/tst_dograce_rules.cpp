@@ -203,6 +203,40 @@ private slots:
         // The race is over: another frame moves nobody.
         QVERIFY(race.frame({0, 1, 2, 3, 4}, rnd).empty());
     }
+
+    // A whole race from its set-up: each pair's odds from the lanes' types, the two placed types
+    // scoring one more (one at the top stays there), and only the placed pair's bet paid, at its
+    // odds.
+    void meeting()
+    {
+        const std::array<int, 5> lanes{4, 2, 0, 3, 1};
+        const std::array<int, 5> scores{16, 23, dograce::MaxScore, 26, 17};
+        dograce::Meeting meeting(lanes, scores);
+        const auto factors = dograce::typeFactors(scores);
+        for (int j = 0; j < dograce::Pairs; ++j) {
+            const auto [a, b] = dograce::PairLanes[j];
+            QCOMPARE(meeting.odds(j),
+                     dograce::pairOdds(factors[lanes[a - 1]], factors[lanes[b - 1]]));
+        }
+        int step = 0;
+        while (!meeting.over()) {
+            QVERIFY(++step < 1000);
+            meeting.frame({3, 1, 0, 2, 4}, [] { return 0.99; });
+        }
+        // With these draws lanes 2 and 4 place: types 2 (at the top score) and 3.
+        const auto [a, b] = meeting.placed();
+        QCOMPARE(a, 2);
+        QCOMPARE(b, 4);
+        std::array<int, 5> raised = scores;
+        for (int lane : {a, b})
+            raised[lanes[lane - 1]] = dograce::raisedScore(raised[lanes[lane - 1]]);
+        QCOMPARE(meeting.scores(), raised);
+        std::array<std::int64_t, dograce::Pairs> bets{};
+        bets.fill(3);
+        QCOMPARE(meeting.payout(bets), 3 * meeting.odds(dograce::winningPair(a, b)));
+        bets[meeting.wonPair()] = 0;
+        QCOMPARE(meeting.payout(bets), 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(DogRaceRules)

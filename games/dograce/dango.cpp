@@ -171,10 +171,9 @@ void Dango::drawSetUp()
     for (int t = 0; t < Types; ++t)
         nextScores_[t] =
             scoreFromText(view(game().readKey(ScoreKeys[t], QByteArray::number(DefaultScores[t]))));
-    const auto factors = typeFactors(nextScores_);
+    const Meeting next(nextLanes_, nextScores_);
     for (int j = 0; j < Pairs; ++j) {
-        const QString pays = tr("pays %1").arg(pairOdds(factors[nextLanes_[PairLanes[j].a - 1]],
-                                                        factors[nextLanes_[PairLanes[j].b - 1]]));
+        const QString pays = tr("pays %1").arg(next.odds(j));
         if (Command3[j]->accessibleDescription() != pays)
             Command3[j]->setAccessibleDescription(pays);
     }
@@ -183,21 +182,17 @@ void Dango::drawSetUp()
 void Dango::SYOKI()
 {
     using namespace dograce;
-    LaneType = nextLanes_;
+    meeting_ = Meeting(nextLanes_, nextScores_);
     Picture3->hide();
     for (auto *l : Label3)
         l->setText(QString());
 
-    TypeScore = nextScores_;
-    const auto factors = typeFactors(TypeScore);
-
     for (int i = 0; i < Lanes; ++i) {
-        const int t = LaneType[i];
+        const int t = meeting_.laneType(i);
         Picture2[i]->setPicture(Image1[t]->picture());
         ui::setTag(Picture2[i], QString::number(t));
         Picture2[i]->move(ui::px(StartLine), ui::px(laneTop(i)));
         Label2[i]->setText(QString::number(i + 1));
-        LaneFactor[i] = factors[t];
     }
     const QColor window = palette().color(QPalette::Base);
     for (int j = 0; j < Pairs; ++j) {
@@ -206,10 +201,8 @@ void Dango::SYOKI()
         Label6[j]->setBackColor(window);
         ui::setSelected(Label6[j], false);
     }
-    for (int j = 0; j < Pairs; ++j) {
-        odds_[j] = pairOdds(LaneFactor[PairLanes[j].a - 1], LaneFactor[PairLanes[j].b - 1]);
-        Label5[j]->setText(QString::number(odds_[j]));
-    }
+    for (int j = 0; j < Pairs; ++j)
+        Label5[j]->setText(QString::number(meeting_.odds(j)));
     showWin(0);
     showCredit();
     Command2->setEnabled(false);
@@ -253,28 +246,24 @@ ui::Play Dango::race()
     Picture4->hide();
     for (auto *l : Label2)
         l->setText(QString());
-    Race run(LaneType);
 
     co_await pause(StartPause);
     tell(ui::Happening::Kind::Start);
     // Each frame moves the dogs in a fresh order and is shown for one frame interval.
-    while (!run.over()) {
+    while (!meeting_.over()) {
         const std::array<int, Lanes> order = drawLanes(random());
-        for (const Race::Move &m : run.frame(order, [this] { return random().rnd(); })) {
+        for (const Race::Move &m : meeting_.frame(order, [this] { return random().rnd(); })) {
             Picture2[m.lane]->move(ui::px(m.to), Picture2[m.lane]->y());
             if (m.place == 0) continue;
             Label2[m.lane]->setText(QString::number(m.place));
-            const int t = run.type(m.lane);
-            if (t >= 0 && t < Types) TypeScore[t] = raisedScore(TypeScore[t]);
             Label3[m.place - 1]->setText(QString::number(m.lane + 1));
         }
         tellStep(ui::Sound::Stride);
-        if (run.over()) break;
+        if (meeting_.over()) break;
         co_await pause(FrameInterval);
     }
     // The two placed lanes as shown, the smaller number left.
-    const int a = std::min(run.placed()[0], run.placed()[1]) + 1;
-    const int b = std::max(run.placed()[0], run.placed()[1]) + 1;
+    const auto [a, b] = meeting_.placed();
     Label3[0]->setText(QString::number(a));
     Label3[1]->setText(QString::number(b));
     Picture3->show();
@@ -282,10 +271,10 @@ ui::Play Dango::race()
     writeScores();
 
     Picture4->show();
-    const int j = winningPair(a, b);
+    const int j = meeting_.wonPair();
     Label6[j]->setBackColor(ui::rgb(255, 255, 0));
     ui::setSelected(Label6[j], true);
-    pay(std::int64_t(odds_[j]) * bets_[j]);
+    pay(meeting_.payout(bets_));
     drawSetUp();
 
     co_await pause(ResultPause);
@@ -297,7 +286,7 @@ void Dango::writeScores()
 {
     QList<QPair<QByteArray, QByteArray>> keys;
     for (int t = 0; t < dograce::Types; ++t)
-        keys.append({dograce::ScoreKeys[t], Game_C::numberText(TypeScore[t])});
+        keys.append({dograce::ScoreKeys[t], Game_C::numberText(meeting_.scores()[t])});
     game().writeKeys(keys);
 }
 

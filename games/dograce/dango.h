@@ -62,11 +62,10 @@ private:
     std::array<ui::Label *, dograce::Pairs> Label6{};
     std::array<ui::Label *, 2> Label3{};
 
-    std::array<int, dograce::Types> TypeScore = dograce::DefaultScores;
-    // The dog type running in each lane; each dog's Tag shows it.
-    std::array<int, dograce::Lanes> LaneType{};
-    std::array<int, dograce::Lanes> LaneFactor{};
-    std::array<int, dograce::Pairs> odds_{};
+    // The race set up on the track: its lanes' types (each dog's Tag shows its own), the type
+    // scores and the odds.
+    dograce::Meeting meeting_{{}, dograce::DefaultScores};
+    // The next race's, drawn as the result is shown so that the bets can tell their odds.
     std::array<int, dograce::Lanes> nextLanes_{};
     std::array<int, dograce::Types> nextScores_{};
     std::array<std::int64_t, dograce::Pairs> bets_{};

@@ -43,17 +43,14 @@ void measure(std::vector<Row> &rows, core::Random &random, long plays)
     const std::function<double()> rnd = [&] { return random.rnd(); };
     for (long g = 0; g < plays; ++g) {
         const std::array<int, Lanes> types = drawLanes(random); // lane i runs type types[i]
-        std::array<int, Pairs> odds{};
-        for (int j = 0; j < Pairs; ++j)
-            odds[j] =
-                pairOdds(factors[types[PairLanes[j].a - 1]], factors[types[PairLanes[j].b - 1]]);
-        Race race(types);
-        while (!race.over()) {
-            race.frame(drawLanes(random), rnd);
-        }
-        const int won = winningPair(race.placed()[0] + 1, race.placed()[1] + 1);
+        Meeting meeting(types, DefaultScores);
+        while (!meeting.over())
+            meeting.frame(drawLanes(random), rnd);
+        std::array<std::int64_t, Pairs> bet{};
         for (int j = 0; j < Pairs; ++j) {
-            const double pays = j == won ? odds[j] : 0;
+            bet.fill(0);
+            bet[j] = 1;
+            const double pays = double(meeting.payout(bet));
             if (j == 0) button.measured.add(pays);
             const int a = types[PairLanes[j].a - 1], b = types[PairLanes[j].b - 1];
             typePairs[typePairIndex[a][b]].measured.add(pays);

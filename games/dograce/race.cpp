@@ -127,4 +127,40 @@ std::vector<Race::Move> Race::frame(const std::array<int, Lanes> &order,
     return moves;
 }
 
+Meeting::Meeting(const std::array<int, Lanes> &laneTypes, const std::array<int, Types> &scores)
+    : race_(laneTypes), scores_(scores)
+{
+    std::array<int, Lanes> factor{};
+    const auto factors = typeFactors(scores);
+    for (int i = 0; i < Lanes; ++i) {
+        const int t = laneTypes[i];
+        factor[i] = t >= 0 && t < Types ? factors[t] : 0;
+    }
+    for (int j = 0; j < Pairs; ++j)
+        odds_[j] = pairOdds(factor[PairLanes[j].a - 1], factor[PairLanes[j].b - 1]);
+}
+
+std::vector<Race::Move> Meeting::frame(const std::array<int, Lanes> &order,
+                                       const std::function<double()> &rnd)
+{
+    std::vector<Race::Move> moves = race_.frame(order, rnd);
+    for (const Race::Move &m : moves) {
+        const int t = race_.type(m.lane);
+        if (m.place != 0 && t >= 0 && t < Types) scores_[t] = raisedScore(scores_[t]);
+    }
+    return moves;
+}
+
+Pair Meeting::placed() const
+{
+    const int a = race_.placed()[0] + 1, b = race_.placed()[1] + 1;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+std::int64_t Meeting::payout(const std::array<std::int64_t, Pairs> &bets) const
+{
+    const int j = wonPair();
+    return std::int64_t(odds_[j]) * bets[j];
+}
+
 } // namespace dograce

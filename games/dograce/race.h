@@ -106,4 +106,34 @@ private:
     int firstLane_ = NoLane;
 };
 
+// One race as the window runs it, from its set-up to its payout: the types dealt to the lanes,
+// the type scores it starts from and so the odds of each pair, the race, each placed dog's type
+// scoring one more, and what the bets on the placed pair pay.
+class Meeting
+{
+public:
+    Meeting(const std::array<int, Lanes> &laneTypes, const std::array<int, Types> &scores);
+
+    int laneType(int lane) const { return race_.type(lane); }
+    int odds(int pair) const { return odds_[pair]; }
+    // One frame of the race (Race::frame); a dog placed raises its type's score.
+    std::vector<Race::Move> frame(const std::array<int, Lanes> &order,
+                                  const std::function<double()> &rnd);
+    bool over() const { return race_.over(); }
+    // The two placed lanes as shown (1 to 5), the smaller first, once the race is over.
+    Pair placed() const;
+    // The bet index of the placed pair, once the race is over.
+    int wonPair() const { return winningPair(placed().a, placed().b); }
+    // What `bets` (one stake for each pair) pay back after the race: the placed pair's times its
+    // odds.
+    std::int64_t payout(const std::array<std::int64_t, Pairs> &bets) const;
+    // The type scores: as at the set-up, raised for the types placed so far.
+    const std::array<int, Types> &scores() const { return scores_; }
+
+private:
+    Race race_;
+    std::array<int, Types> scores_;
+    std::array<int, Pairs> odds_{};
+};
+
 } // namespace dograce
