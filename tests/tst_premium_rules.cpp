@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the puzzle pieces are kept in the settings file: offset plus a flag, read back leniently.
+// How the puzzle pieces are kept in the settings file (offset plus a flag, read back leniently)
+// and the puzzle a player has.
 #include <QTest>
 
 #include "games/premium/pieces.h"
 #include "store/game_c.h"
+
+#include <array>
+#include <string>
 
 class PremiumRules : public QObject
 {
@@ -73,6 +77,35 @@ private slots:
             }
             QVERIFY(!premium::isOwned(k, premium::defaultText(k)));
         }
+    }
+
+    // The puzzle from a stored file to its completion and CLEAR: a piece bought twice is had
+    // already, the last one missing completes it, and what is written reads back the same.
+    void puzzleToItsEnd()
+    {
+        std::array<std::string, premium::PieceCount> stored;
+        for (int k = 0; k < premium::PieceCount; ++k)
+            stored[k] = std::to_string(premium::storedValue(k, k != 5 && k != 9));
+        stored[9] = "garbage";
+        premium::Puzzle puzzle;
+        puzzle.load(stored);
+        QCOMPARE(puzzle.missing(), 2);
+        QVERIFY(!puzzle.complete());
+        QVERIFY(puzzle.buy(0)); // had already
+        QVERIFY(!puzzle.buy(5));
+        QCOMPARE(puzzle.missing(), 1);
+        QVERIFY(!puzzle.buy(9));
+        QVERIFY(puzzle.complete());
+        for (int k = 0; k < premium::PieceCount; ++k) {
+            stored[k] = std::to_string(puzzle.stored(k));
+            QVERIFY(premium::isOwned(k, stored[k]));
+        }
+        premium::Puzzle again;
+        again.load(stored);
+        QVERIFY(again.complete());
+        again.clear();
+        QCOMPARE(again.missing(), premium::PieceCount);
+        QVERIFY(!premium::isOwned(3, std::to_string(again.stored(3))));
     }
 };
 

@@ -128,16 +128,15 @@ std::vector<Race::Move> Race::frame(const std::array<int, Lanes> &order,
 }
 
 Meeting::Meeting(const std::array<int, Lanes> &laneTypes, const std::array<int, Types> &scores)
-    : race_(laneTypes), scores_(scores)
+    : race_(laneTypes), TypeScore(scores)
 {
-    std::array<int, Lanes> factor{};
     const auto factors = typeFactors(scores);
     for (int i = 0; i < Lanes; ++i) {
         const int t = laneTypes[i];
-        factor[i] = t >= 0 && t < Types ? factors[t] : 0;
+        LaneFactor[i] = t >= 0 && t < Types ? factors[t] : 0;
     }
     for (int j = 0; j < Pairs; ++j)
-        odds_[j] = pairOdds(factor[PairLanes[j].a - 1], factor[PairLanes[j].b - 1]);
+        odds_[j] = pairOdds(LaneFactor[PairLanes[j].a - 1], LaneFactor[PairLanes[j].b - 1]);
 }
 
 std::vector<Race::Move> Meeting::frame(const std::array<int, Lanes> &order,
@@ -146,7 +145,7 @@ std::vector<Race::Move> Meeting::frame(const std::array<int, Lanes> &order,
     std::vector<Race::Move> moves = race_.frame(order, rnd);
     for (const Race::Move &m : moves) {
         const int t = race_.type(m.lane);
-        if (m.place != 0 && t >= 0 && t < Types) scores_[t] = raisedScore(scores_[t]);
+        if (m.place != 0 && t >= 0 && t < Types) TypeScore[t] = raisedScore(TypeScore[t]);
     }
     return moves;
 }

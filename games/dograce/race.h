@@ -128,11 +128,12 @@ public:
     // odds.
     std::int64_t payout(const std::array<std::int64_t, Pairs> &bets) const;
     // The type scores: as at the set-up, raised for the types placed so far.
-    const std::array<int, Types> &scores() const { return scores_; }
+    const std::array<int, Types> &scores() const { return TypeScore; }
 
 private:
     Race race_;
-    std::array<int, Types> scores_;
+    std::array<int, Types> TypeScore;
+    std::array<int, Lanes> LaneFactor{}; // the odds factor of each lane's type
     std::array<int, Pairs> odds_{};
 };
 

@@ -3,8 +3,10 @@
 
 #include "core/numval.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace premium {
 
@@ -28,6 +30,27 @@ bool isOwned(int piece, std::string_view stored)
 int storedValue(int piece, bool owned)
 {
     return PieceKeys.at(piece).offset + (owned ? 1 : 0);
+}
+
+void Puzzle::load(const std::array<std::string, PieceCount> &stored)
+{
+    for (int k = 0; k < PieceCount; ++k)
+        owned_[k] = isOwned(k, stored[k]);
+}
+
+bool Puzzle::buy(int k)
+{
+    return std::exchange(owned_.at(k), true);
+}
+
+void Puzzle::clear()
+{
+    owned_.fill(false);
+}
+
+int Puzzle::missing() const
+{
+    return int(std::count(owned_.begin(), owned_.end(), false));
 }
 
 } // namespace premium

@@ -51,4 +51,29 @@ bool isOwned(int piece, std::string_view stored);
 // The value written for `piece`: offset + 1 when owned, the bare offset otherwise.
 int storedValue(int piece, bool owned);
 
+// The puzzle as a player has it: the pieces owned and, once all sixteen are, the bonus picture
+// in their place until CLEAR gives them back for a new puzzle.
+class Puzzle
+{
+public:
+    // Ownership as read from the texts stored under the sixteen keys (isOwned); all sixteen
+    // owned complete the puzzle.
+    void load(const std::array<std::string, PieceCount> &stored);
+    // A purchase revealed piece k: it is owned now. True when it was owned already. The last
+    // piece missing completes the puzzle.
+    bool buy(int k);
+    // CLEAR: a new puzzle, no piece owned.
+    void clear();
+
+    bool owned(int k) const { return owned_.at(k); }
+    int missing() const;
+    // The bonus picture is shown (every piece is owned).
+    bool complete() const { return missing() == 0; }
+    // The value written for piece k.
+    int stored(int k) const { return storedValue(k, owned(k)); }
+
+private:
+    std::array<bool, PieceCount> owned_{};
+};
+
 } // namespace premium

@@ -81,17 +81,13 @@ Winner::Winner(Context &context, QWidget *opener) : GameWindow(context, form, op
     // While the piece is shown the focus rests on the number chosen.
     setNextControls({Command3, Command2, Command4, Command1}, Label2);
 
-    PuzzleComplete = false;
     loadPieces();
     showMissing();
 }
 
 void Winner::showMissing()
 {
-    int missing = 0;
-    for (int k = 0; k < premium::PieceCount; ++k)
-        missing += PuzzleComplete || owned(k) ? 0 : 1;
-    Command2->setAccessibleName(tr("50 BET, buys a piece, %1 to go").arg(missing));
+    Command2->setAccessibleName(tr("50 BET, buys a piece, %1 to go").arg(puzzle_.missing()));
 }
 
 void Winner::nameChosen(int pick)
@@ -99,43 +95,32 @@ void Winner::nameChosen(int pick)
     ui::rename(Label2, QStringLiteral("NO. %1").arg(pick + 1));
 }
 
-bool Winner::owned(int k) const
+void Winner::showPieces()
 {
-    return !Image2[k]->isHidden();
-}
-
-int Winner::countOwned()
-{
-    int count = 0;
-    for (int k = 0; k < premium::PieceCount; ++k) {
-        if (!owned(k)) continue;
-        Label1[k]->hide();
-        ++count;
-    }
-    return count;
-}
-
-void Winner::showBonus()
-{
-    PuzzleComplete = true;
-    Picture1->setPicture(Image1->picture());
-}
-
-void Winner::loadPieces()
-{
-    for (int k = 0; k < premium::PieceCount; ++k) {
-        const auto &piece = premium::PieceKeys[k];
-        const QByteArray stored =
-            game().readKey(piece.key, QByteArray::fromStdString(premium::defaultText(k)));
-        if (premium::isOwned(k, stored.toStdString())) Image2[k]->show();
-    }
-    if (countOwned() == premium::PieceCount) {
-        showBonus();
+    for (int k = 0; k < premium::PieceCount; ++k)
+        if (puzzle_.owned(k)) {
+            Label1[k]->hide();
+            Image2[k]->show();
+        }
+    if (puzzle_.complete()) {
+        Picture1->setPicture(Image1->picture());
         for (auto *piece : Image2)
             piece->hide();
         Command2->setEnabled(false);
         Command4->show();
     }
+}
+
+void Winner::loadPieces()
+{
+    std::array<std::string, premium::PieceCount> stored;
+    for (int k = 0; k < premium::PieceCount; ++k)
+        stored[k] = game()
+                        .readKey(premium::PieceKeys[k].key,
+                                 QByteArray::fromStdString(premium::defaultText(k)))
+                        .toStdString();
+    puzzle_.load(stored);
+    showPieces();
 }
 
 void Winner::Command2_Click()
@@ -178,15 +163,17 @@ ui::Play Winner::purchase()
     // Reveal the piece; one already owned stays as it is. The piece bought is written at once,
     // as its price was: nothing can lose it.
     Label1[Pick]->hide();
-    const bool had = owned(Pick);
+    const bool had = puzzle_.buy(Pick);
     Image2[Pick]->show();
     writePieces();
     tellSight(ui::Sound::Reveal,
               had ? tr("piece %1, already yours").arg(Pick + 1) : tr("piece %1").arg(Pick + 1),
               Image2[Pick]);
-    if (countOwned() == premium::PieceCount) {
+    for (int k = 0; k < premium::PieceCount; ++k)
+        if (puzzle_.owned(k)) Label1[k]->hide();
+    if (puzzle_.complete()) {
         // The bonus picture goes onto the board and the pieces vanish from it one by one.
-        showBonus();
+        Picture1->setPicture(Image1->picture());
         tellSight(ui::Sound::Complete, tr("the picture is complete"), Picture1);
         for (auto *piece : Image2) {
             piece->hide();
@@ -210,7 +197,7 @@ void Winner::Command3_Click()
 
 void Winner::Command4_Click()
 {
-    PuzzleComplete = false;
+    puzzle_.clear();
     Picture1->setPicture(QPixmap());
     for (int k = 0; k < premium::PieceCount; ++k) {
         Label1[k]->show();
@@ -235,10 +222,7 @@ void Winner::leaving()
 void Winner::writePieces()
 {
     QList<QPair<QByteArray, QByteArray>> keys;
-    for (int k = 0; k < premium::PieceCount; ++k) {
-        // While the bonus picture is shown the pieces are hidden, yet all of them are owned.
-        const bool have = PuzzleComplete || owned(k);
-        keys.append({premium::PieceKeys[k].key, Game_C::numberText(premium::storedValue(k, have))});
-    }
+    for (int k = 0; k < premium::PieceCount; ++k)
+        keys.append({premium::PieceKeys[k].key, Game_C::numberText(puzzle_.stored(k))});
     game().writeKeys(keys);
 }

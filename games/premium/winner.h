@@ -34,10 +34,9 @@ private:
 
     ui::Play purchase();
     void loadPieces();
-    // Hides the numbers of the owned pieces and counts those pieces.
-    int countOwned();
-    bool owned(int k) const;
-    void showBonus();
+    // Shows the pieces owned, without their numbers, or the bonus picture with BET off and CLEAR
+    // shown once the puzzle is complete.
+    void showPieces();
     // 50 BET reads with the number of pieces still to buy.
     void showMissing();
     // The NO. box reads as the number of piece `pick` (0 to 15).
@@ -60,5 +59,5 @@ private:
 
     bool StopPressed = false;
     int Pick = 0; // the piece the highlight is on
-    bool PuzzleComplete = false;
+    premium::Puzzle puzzle_;
 };
