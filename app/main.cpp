@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/firstpaint.h"
+#include "core/random.h"
+#include "desktop/language.h"
+#include "desktop/placement.h"
+#include "desktop/size.h"
+#include "present/soundmodule.h"
+#include "runtime/scheduler.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "ui/form.h"
-#include "ui/language.h"
-#include "ui/placement.h"
-#include "core/random.h"
-#include "ui/scheduler.h"
-#include "ui/size.h"
-#include "ui/soundmodule.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/random.h"
+#include "present/happening.h"
+#include "runtime/scheduler.h"
 #include "store/game_c.h"
-#include "ui/happening.h"
-#include "ui/scheduler.h"
 
 // What every window of the arcade shares: the clock, chance, the credit store and the stage on
 // which what happens in a play is presented. The program passes the real ones; a test passes a

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamewindow.h"
 
-#include "ui/announce.h"
-#include "ui/focus.h"
-#include "ui/keymap.h"
-#include "ui/keys.h"
+#include "desktop/focus.h"
+#include "desktop/keymap.h"
+#include "desktop/keys.h"
+#include "desktop/placement.h"
+#include "present/announce.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

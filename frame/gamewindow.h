@@ -2,8 +2,8 @@
 #pragma once
 
 #include "frame/context.h"
+#include "runtime/play.h"
 #include "ui/form.h"
-#include "ui/play.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -81,7 +81,7 @@ protected:
     // it and the balance is saved, as `showing` says.
     void pay(std::int64_t payout, Showing showing);
     void pay(std::int64_t payout) { pay(payout, Showing{}); }
-    // Tells what the player now sees happen, as the window shows it (ui/happening.h).
+    // Tells what the player now sees happen, as the window shows it (present/happening.h).
     void tell(ui::Happening happening);
     void tell(ui::Happening::Kind kind, const QString &text = {}, const QWidget *source = nullptr)
     {
@@ -116,7 +116,7 @@ protected:
     Game_C &game() { return context_.game; }
     core::Random &random() { return context_.random; }
 
-    // Where the focus goes when what has it can no longer act (ui/focus.h): the first of
+    // Where the focus goes when what has it can no longer act (desktop/focus.h): the first of
     // `controls` that can act, else `rest`, a box that shows how the play goes while nothing can
     // act (the WIN box unless named; a box, not a pane: a reader reads a pane's every label).
     void setNextControls(std::vector<QWidget *> controls, QWidget *rest = nullptr);

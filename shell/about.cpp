@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about.h"
 
+#include "desktop/language.h"
+#include "desktop/placement.h"
 #include "ui/form.h"
-#include "ui/language.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QShortcut>
 

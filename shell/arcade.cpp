@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arcade.h"
 
+#include "desktop/access.h"
+#include "desktop/keys.h"
+#include "desktop/placement.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
-#include "ui/access.h"
-#include "ui/keys.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -93,7 +93,11 @@ bool Arcade::start(const QString &programDir)
     ui::installKeyboard();
     sound_.restore();
     sound_.installSwitch(stage_);
-    size_ = std::make_unique<ui::size::Switch>(stage_, menu_.get(), [this] { restart(); });
+    size_ = std::make_unique<ui::size::Switch>(
+        [this](QWidget *window, const QString &words) {
+            stage_.tell(window, {ui::Happening::Kind::Notice, words});
+        },
+        menu_.get(), [this] { restart(); });
     sound_.addMenuEntries([this](QMenu *m, QWidget *w) { size_->addMenu(m, w); });
     menu_->show();
     size_->tellStart();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/size.h"
 #include "frame/context.h"
+#include "present/announce.h"
+#include "present/sound.h"
 #include "shell/savenotice.h"
 #include "store/singlecopy.h"
-#include "ui/announce.h"
-#include "ui/size.h"
-#include "ui/sound.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -61,7 +61,7 @@ public:
     ui::size::Switch *sizeSwitch() const { return size_.get(); }
 
 private:
-    // Starts the program again into the size the player chose (ui/size.h).
+    // Starts the program again into the size the player chose (desktop/size.h).
     void restart();
 
     Game_C game_;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamemain.h"
 
+#include "desktop/keymap.h"
+#include "desktop/placement.h"
 #include "frame/gamewindow.h"
 #include "shell/about.h"
 #include "shell/gametable.h"
 #include "shell/help.h"
 #include "shell/records.h"
-#include "ui/keymap.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

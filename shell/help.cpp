@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help.h"
 
+#include "desktop/keymap.h"
+#include "desktop/placement.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "ui/form.h"
-#include "ui/keymap.h"
 #include "ui/marks.h"
 #include "ui/paragraph.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 #include "ui/traits.h"
 
 #include <QAccessibleWidget>

@@ -9,7 +9,7 @@ class GameMain;
 class QScrollBar;
 
 // Help: the nine games with a line each, a game's name opens it; under them the keys, made from
-// the keymap (ui/keymap.h). The text is in parts: each game's name and the keys' title are
+// the keymap (desktop/keymap.h). The text is in parts: each game's name and the keys' title are
 // headings, each line a part of its own. The Up and Down arrows move the focus from part to part
 // (a screen reader reads each as it gets the focus), Tab from link to link. The list scrolls to
 // show whatever takes the focus, with PageUp and PageDown, Home and End, and the wheel; Escape

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records.h"
 
+#include "desktop/placement.h"
 #include "shell/gametable.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

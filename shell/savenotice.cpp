@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savenotice.h"
 
+#include "desktop/placement.h"
 #include "shell/arcade.h"
 #include "store/records.h"
 #include "ui/pictures.h"
-#include "ui/placement.h"
 
 #include <QCoreApplication>
 #include <QDir>

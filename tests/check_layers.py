@@ -17,14 +17,20 @@ import sys
 # Folder: the folders its files may include (its own always). "games/*" is any game's folder.
 ALLOWED = {
     "core": [],
+    "runtime": [],
     "store": ["core"],
-    "ui": ["core"],
-    "frame": ["ui", "store", "core"],
-    "games/common": ["frame", "ui", "store", "core"],
-    "games/*": ["games/common", "frame", "ui", "store", "core"],
-    "shell": ["games/*", "games/common", "frame", "ui", "store", "core"],
-    "app": ["shell", "games/*", "games/common", "frame", "ui", "store", "core"],
+    "ui": ["runtime", "core"],
+    "desktop": ["ui", "runtime", "core"],
+    "present": ["desktop", "ui", "runtime", "core"],
+    "audio": ["present", "runtime"],
+    "frame": ["present", "desktop", "ui", "runtime", "store", "core"],
+    "games/common": ["frame", "present", "desktop", "ui", "runtime", "store", "core"],
+    "games/*": ["games/common", "frame", "present", "desktop", "ui", "runtime", "store", "core"],
 }
+BELOW_GAMES = ["games/*", "games/common", "frame", "present", "desktop", "ui", "runtime", "store",
+               "core"]
+ALLOWED["shell"] = BELOW_GAMES
+ALLOWED["app"] = ["shell"] + BELOW_GAMES
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The translations in translations/ are what lupdate makes of the sources, and complete:
-#   check_translations.sh <lupdate> [lupdate options...]
+#   check_translations.sh <lupdate> <folders> [lupdate options...]
+# with the folders of translated sources as CMakeLists.txt lists them (";"-separated).
 # lupdate runs over the sources into a copy of each .ts file; any difference (a text added,
 # changed or gone) fails, as does a message left unfinished, vanished or obsolete, or one whose
 # translation is empty.
 set -euo pipefail
 lupdate=$1
-shift
+IFS=';' read -r -a folders <<<"$2"
+shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +18,7 @@ cd "$root"
 for ts in translations/*.ts; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" "$@" app ui frame games shell -ts "$copy" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" "$@" "${folders[@]}" -ts "$copy" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; exit 1; }
   if ! diff -u "$ts" "$copy" >"$work/diff"; then
     echo "$ts is not up to date with the sources (cmake --build <dir> --target update_translations):" >&2

@@ -27,7 +27,7 @@ TRANSLATIONS = os.environ.get("ARCADE_TRANSLATIONS") or os.path.join(
 
 
 def program_language():
-    """The language the program speaks in this environment, as it chooses it (ui/language.cpp):
+    """The language the program speaks in this environment, as it chooses it (desktop/language.cpp):
     none ("") for the C locale, else the code of the first of LANGUAGE (then the locale) that
     it has a translation of, else English."""
     messages = next((os.environ[v] for v in ("LC_ALL", "LC_MESSAGES", "LANG") if os.environ.get(v)), "")

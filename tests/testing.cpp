@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing.h"
 
-#include "ui/access.h"
+#include "desktop/access.h"
+#include "desktop/keys.h"
+#include "desktop/language.h"
 #include "ui/form.h"
-#include "ui/keys.h"
-#include "ui/language.h"
 
 #include <QAbstractButton>
 #include <QFile>

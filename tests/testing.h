@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/random.h"
+#include "desktop/language.h"
 #include "frame/context.h"
 #include "frame/gamewindow.h"
-#include "ui/language.h"
-#include "ui/scheduler.h"
-#include "ui/sound.h"
+#include "present/sound.h"
+#include "runtime/scheduler.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,11 +5,11 @@
 // every control.
 #include "testing.h"
 
+#include "desktop/focus.h"
+#include "desktop/keys.h"
+#include "present/announce.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
-#include "ui/announce.h"
-#include "ui/focus.h"
-#include "ui/keys.h"
 #include "ui/widgets.h"
 
 #include <QAbstractEventDispatcher>

@@ -3,7 +3,7 @@
 // menu, and a play finished at once when its window is closed.
 #include "testing.h"
 
-#include "ui/placement.h"
+#include "desktop/placement.h"
 #include "ui/widgets.h"
 
 #include <QPointer>

@@ -4,14 +4,14 @@
 // reads them.
 #include "testing.h"
 
+#include "desktop/language.h"
 #include "games/common/cards.h"
+#include "present/announce.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "shell/help.h"
-#include "ui/announce.h"
 #include "ui/form.h"
-#include "ui/language.h"
 #include "ui/pictures.h"
 
 #include <QAccessible>

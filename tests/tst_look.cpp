@@ -3,13 +3,13 @@
 // that draw their digits whole and read closed on white, and Bingo's fonts and bet-table caption.
 #include "testing.h"
 
+#include "desktop/size.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "shell/records.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
-#include "ui/size.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -20,7 +20,7 @@
 #include "games/slot/reels.h"
 #include "games/slot/slot.h"
 #include "games/treasure/takara.h"
-#include "ui/announce.h"
+#include "present/announce.h"
 #include "ui/widgets.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 // windows, and the finish-at-once of a window closed in the middle of a play.
 #include "testing.h"
 
-#include "ui/play.h"
-#include "ui/timeline.h"
+#include "runtime/play.h"
+#include "runtime/timeline.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

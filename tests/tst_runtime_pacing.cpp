@@ -3,8 +3,8 @@
 // and a play of many short pauses must not fall behind by the sum of those delays.
 #include "testing.h"
 
-#include "ui/play.h"
-#include "ui/timeline.h"
+#include "runtime/play.h"
+#include "runtime/timeline.h"
 
 #include <vector>
 

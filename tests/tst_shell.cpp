@@ -3,10 +3,10 @@
 // and from Help and coming back, the single running copy, and leaving the arcade.
 #include "testing.h"
 
+#include "desktop/keymap.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
-#include "ui/keymap.h"
 
 #include <QAccessible>
 #include <QDir>

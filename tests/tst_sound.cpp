@@ -8,9 +8,9 @@
 #include "shell/gamemain.h"
 #include "testing.h"
 
-#include "ui/mixer.h"
-#include "ui/speaker.h"
-#include "ui/wave.h"
+#include "audio/mixer.h"
+#include "audio/speaker.h"
+#include "audio/wave.h"
 
 #include <QAction>
 #include <QFile>

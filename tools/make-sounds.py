@@ -96,7 +96,7 @@ def arpeggio(freqs, step, last, partials=BRASS):
 C5, D5, E5, F5, G5, A5, B5 = 523.25, 587.33, 659.26, 698.46, 783.99, 880.0, 987.77
 C6, E6, G6 = 1046.5, 1318.5, 1568.0
 
-# name: (samples, peak). The names are the ones the program plays (ui/sound.h).
+# name: (samples, peak). The names are the ones the program plays (present/sound.h).
 SOUNDS = {
     # A stake: a coin dropped, two bright bell notes.
     "coin": (mix((0, tone(2093, 0.09, BELL, decay=0.03)), (0.045, tone(2637, 0.11, BELL, decay=0.035))), PEAK),

@@ -4,8 +4,8 @@
 // the language's font (blue over a white shadow, as the English words), so that the picture needs
 // no font where it is shown:
 //   make-title <code> [assets folder]   (writes <assets>/about/title_<code>.svg)
+#include "desktop/language.h"
 #include "ui/form.h"
-#include "ui/language.h"
 
 #include <QApplication>
 #include <QCoreApplication>

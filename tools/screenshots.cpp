@@ -5,14 +5,14 @@
 // gone, offering the fresh start. With `screenshots folder en` (or de, zh_CN …) the windows speak
 // that language and their pictures are named menu-en.png and so on; the game windows, whose
 // captions are the same in every language, are not rendered again.
+#include "core/random.h"
+#include "desktop/language.h"
 #include "frame/gamewindow.h"
+#include "runtime/scheduler.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "shell/records.h"
 #include "ui/form.h"
-#include "ui/language.h"
-#include "core/random.h"
-#include "ui/scheduler.h"
 
 #include <QAbstractButton>
 #include <QApplication>

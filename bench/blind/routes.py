@@ -25,7 +25,7 @@ from dataclasses import dataclass
 DIGITS = "digits"  # 1 to 9 stake that many credits on the focused bet
 DICE_KEYS = "dice-keys"  # Dice: "3" then "5" on the outcome board reach 3 and 5, "E" field E
 MENU_DIGIT = "menu-digit"  # on the menu, a digit opens the game at that place
-PLAY_KEY = "play-key"  # P presses START wherever the focus is (known from the tree's ui/keymap.h)
+PLAY_KEY = "play-key"  # P presses START wherever the focus is (known from the tree's desktop/keymap.h)
 
 
 @dataclass(frozen=True)

@@ -15,19 +15,19 @@
 // sounds go nowhere.
 // The cycle prints after each round
 //   round R rss_kb=.. heap_kb=.. widgets=.. windows=..
+#include "audio/speaker.h"
+#include "core/random.h"
+#include "desktop/placement.h"
 #include "frame/gamewindow.h"
 #include "games/dice/dicerules.h"
 #include "games/roulette/wheel.h"
 #include "games/slot/reels.h"
 #include "games/slot/slot.h"
+#include "runtime/scheduler.h"
 #include "shell/arcade.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"
 #include "ui/form.h"
-#include "ui/placement.h"
-#include "core/random.h"
-#include "ui/scheduler.h"
-#include "ui/speaker.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice.h"
 
+#include "desktop/access.h"
+#include "desktop/keys.h"
 #include "games/common/cards.h"
-#include "ui/access.h"
-#include "ui/keys.h"
 #include "ui/pictures.h"
 
 #include <QApplication>

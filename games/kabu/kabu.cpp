@@ -43,7 +43,7 @@ Kabu::Kabu(Context &context, QWidget *opener) : GameWindow(context, form, opener
 
     setFrameWidgets(credit, win, Command5, Command1);
     // While the dealer plays and the result shows, the focus rests on the table, which a screen
-    // reader is not told of (ui/access.h): what the dealer turns is heard at once.
+    // reader is not told of (desktop/access.h): what the dealer turns is heard at once.
     setNextControls(
         {okButton[1], okButton[2], okButton[3], Command1, betButton[1], betButton[2], betButton[3]},
         Picture2);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "winner.h"
 
-#include "ui/access.h"
+#include "desktop/access.h"
 #include "ui/pictures.h"
 
 #include <QPushButton>

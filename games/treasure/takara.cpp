@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "takara.h"
 
+#include "desktop/access.h"
 #include "games/common/cards.h"
-#include "ui/access.h"
 #include "ui/pictures.h"
 
 #include <QMouseEvent>

@@ -19,7 +19,7 @@ void installAccessibility();
 // without telling the reader: it reads the new name when it next looks (w gets the focus).
 // A name change Qt 6.4 tells a reader reaches Orca as the object itself rather than the new
 // name, and Orca fails on it when w has the focus; what the change means is told through the
-// window's status line instead (ui/announce.h).
+// window's status line instead (present/announce.h).
 void rename(QWidget *w, const QString &name);
 
 // What w and the widgets inside it show is kept from screen readers while w is hidden: a card's

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace ui {
 
-class Stage;
-
 // The arcade's size: a factor of the windows' designed size, on top of whatever scale the
 // desktop already applies, chosen by the player and remembered per user (QSettings, beside the
 // mute). Qt scales a process's windows by one factor fixed as it starts, so a new size is taken
@@ -38,12 +36,14 @@ void applyBeforeStart(int argc, char **argv);
 // Offers the size in every window: Ctrl+Plus, Ctrl+Minus and Ctrl+0, and a "Size" submenu the
 // context menu's owner adds with addMenu. A new size is remembered and, once the menu is shown
 // (at once from the menu, Help, About or the records; after a game closes from a game window),
-// `restart` starts the program again into it.
+// `restart` starts the program again into it. What it says (the new size, a size refused) it
+// hands to `tell` with the window it concerns.
 class Switch : public QObject
 {
     Q_OBJECT
 public:
-    Switch(Stage &stage, QWidget *menu, std::function<void()> restart);
+    using Tell = std::function<void(QWidget *window, const QString &words)>;
+    Switch(Tell tell, QWidget *menu, std::function<void()> restart);
     void addMenu(QMenu *menu, QWidget *window);
     // Asks for a size from `window`: refused (and said so) when it does not fit the screen.
     void choose(int percent, QWidget *window);
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    Stage &stage_;
+    Tell tell_;
     QPointer<QWidget> menu_;
     std::function<void()> restart_;
     bool pending_ = false;

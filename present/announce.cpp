@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announce.h"
 
-#include "focus.h"
+#include "desktop/focus.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -15,11 +15,17 @@ struct RealScheduler::Impl
     Id next = 1;
 };
 
-RealScheduler::RealScheduler() : d(std::make_unique<Impl>()) { d->clock.start(); }
+RealScheduler::RealScheduler() : d(std::make_unique<Impl>())
+{
+    d->clock.start();
+}
 
 RealScheduler::~RealScheduler() = default;
 
-Ms RealScheduler::now() const { return Ms(d->clock.elapsed()); }
+Ms RealScheduler::now() const
+{
+    return Ms(d->clock.elapsed());
+}
 
 Scheduler::Id RealScheduler::at(Ms due, std::function<void()> fn)
 {
@@ -40,7 +46,10 @@ Scheduler::Id RealScheduler::at(Ms due, std::function<void()> fn)
     return id;
 }
 
-void RealScheduler::cancel(Id id) { d->timers.erase(id); }
+void RealScheduler::cancel(Id id)
+{
+    d->timers.erase(id);
+}
 
 Scheduler::Id VirtualScheduler::at(Ms due, std::function<void()> fn)
 {
@@ -59,7 +68,10 @@ void VirtualScheduler::cancel(Id id)
     dueOf_.erase(it);
 }
 
-Ms VirtualScheduler::nextDue() const { return queue_.empty() ? now_ : queue_.begin()->first.first; }
+Ms VirtualScheduler::nextDue() const
+{
+    return queue_.empty() ? now_ : queue_.begin()->first.first;
+}
 
 void VirtualScheduler::advance(Ms span)
 {

@@ -4,8 +4,8 @@
 namespace ui {
 
 // The arcade's sounds, one file each in assets/sounds (made by tools/make-sounds.py). A game gives
-// each thing its play shows one of them (ui/happening.h); the stake, the start and the settlement
-// sound the same in every game.
+// each thing its play shows one of them (present/happening.h); the stake, the start and the
+// settlement sound the same in every game.
 enum class Sound {
     Coin,     // a stake
     Start,    // START, a throw, a deal, a race begun

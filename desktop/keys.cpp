@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys.h"
 
-#include "widgets.h"
+#include "ui/widgets.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "size.h"
 
-#include "happening.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -138,8 +136,8 @@ void fallBackIfTooLarge()
     }
 }
 
-Switch::Switch(Stage &stage, QWidget *menu, std::function<void()> restart)
-    : stage_(stage), menu_(menu), restart_(std::move(restart))
+Switch::Switch(Tell tell, QWidget *menu, std::function<void()> restart)
+    : tell_(std::move(tell)), menu_(menu), restart_(std::move(restart))
 {
     qApp->installEventFilter(this); // every window's keys, and the menu's showing
 }
@@ -167,7 +165,7 @@ void Switch::choose(int percent, QWidget *window)
 {
     QWidget *where = window ? window : menu_.data();
     const auto tell = [&](const QString &words) {
-        if (where) stage_.tell(where, {Happening::Kind::Notice, words, {}});
+        if (where) tell_(where, words);
     };
     if (!fits(percent, where ? where->screen() : nullptr)) {
         tell(tr("サイズ %1 % はこの画面に入りません").arg(percent));
@@ -193,7 +191,7 @@ void Switch::tellStart()
     qunsetenv(Refused);
     qunsetenv(Changed);
     if (!menu_) return;
-    if (changed) stage_.tell(menu_, {Happening::Kind::Notice, tr("サイズ %1 %").arg(inUse), {}});
+    if (changed) tell_(menu_, tr("サイズ %1 %").arg(inUse));
     if (from <= 0) return;
     const QString words =
         tr("サイズ %1 % はこの画面に入らないため、%2 % にしました。").arg(from).arg(inUse);

@@ -64,7 +64,7 @@ private:
 
 // The presentation of what happens for a screen reader. What a window tells in one turn of the
 // event loop is joined and spoken once, after the window has shown it and after the focus has
-// moved to where the player acts next (ui/focus.h): a reel's stop and the settlement that
+// moved to where the player acts next (desktop/focus.h): a reel's stop and the settlement that
 // follows in the same moment are heard as one sentence, and after the focus's own words.
 // Animation steps are not spoken; a stake is spoken with the box that shows it and the new
 // balance ("stake 3, CREDIT 97"); a settlement as "WIN 10, CREDIT 108" (where the window has a

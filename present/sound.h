@@ -2,7 +2,7 @@
 #pragma once
 
 #include "happening.h"
-#include "scheduler.h"
+#include "runtime/scheduler.h"
 
 #include <QObject>
 
@@ -17,8 +17,8 @@ namespace ui {
 // the settlement of a purchase.
 std::optional<Sound> soundOf(const Happening &happening);
 
-// Plays sounds: the arcade's speaker is the sound server's (ui/speaker.h, loaded by
-// ui/soundmodule.h), a test's records them.
+// Plays sounds: the arcade's speaker is the sound server's (audio/speaker.h, loaded by
+// present/soundmodule.h), a test's records them.
 class Speaker
 {
 public:

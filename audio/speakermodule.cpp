@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The module zelkgame-sound.so: the sound server's speaker, which the program loads once its menu
-// is drawn (ui/soundmodule.h).
-#include "soundmodule.h"
+// is drawn (present/soundmodule.h).
+#include "present/soundmodule.h"
 #include "speaker.h"
 
 #include <type_traits>

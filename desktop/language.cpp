@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
-#include "form.h"
+#include "ui/form.h"
 
 #include <QCoreApplication>
 #include <QFile>

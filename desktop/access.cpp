@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access.h"
 
-#include "widgets.h"
+#include "ui/widgets.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -101,7 +101,7 @@ private:
 QAccessibleInterface *factory(const QString &className, QObject *o)
 {
     if (!o || !o->isWidgetType()) return nullptr;
-    // The status line through which a window speaks, and its notice (ui/announce.h).
+    // The status line through which a window speaks, and its notice (present/announce.h).
     if (className == QLatin1String("ui::StatusLine"))
         return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::StatusBar);
     if (className == QLatin1String("ui::Notice"))
@@ -129,7 +129,7 @@ QPointer<QWidget> toldFocus;
 
 // What a screen reader is told. The focus is told only where the player can act and where it
 // stands:
-// - While nothing can act, a window rests its focus on a box Tab does not reach (ui/focus.h);
+// - While nothing can act, a window rests its focus on a box Tab does not reach (desktop/focus.h);
 //   that move is not told. The reader stays on the control the player last used and says
 //   nothing when the focus comes back to it after the play, so that a play is heard as what it
 //   tells, not as the resting box's name and the control's name again before every settlement.

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace ui {
 
-// The program's speaker. The sound server's (ui/speaker.h) is built as a module of its own,
+// The program's speaker. The sound server's (audio/speaker.h) is built as a module of its own,
 // zelkgame-sound.so, and loaded once the menu is drawn: starting the arcade loads none of the
 // audio system's libraries. Until then, and where the module is missing or cannot be
 // loaded, the arcade is silent and says nothing.
