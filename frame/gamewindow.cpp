@@ -117,9 +117,7 @@ double GameWindow::displayRate() const
 
 bool GameWindow::stake(int amount, const QWidget *stakeBox)
 {
-    if (amount < 0 || game().Credit < amount) return false;
-    game().Credit -= amount;
-    game().Record.staked(objectName(), amount);
+    if (!game().stake(objectName(), amount)) return false;
     staked_ += amount;
     ++stakesTaken_;
     lastStake_ = amount;
@@ -141,10 +139,7 @@ void GameWindow::pay(std::int64_t payout, Showing showing)
 
 void GameWindow::settle(std::int64_t payout, bool purchase)
 {
-    const std::int64_t before = game().Credit;
-    game().add(payout);
-    const std::int64_t paid = game().Credit - before;
-    game().Record.settled(objectName(), paid);
+    const std::int64_t paid = game().settle(objectName(), payout);
     ui::Happening h{ui::Happening::Kind::Settle, {}, winBox_};
     h.amount = paid;
     h.staked = std::exchange(staked_, 0);

@@ -334,15 +334,7 @@ void RecordsWindow::resetConfirmed()
 
 void RecordsWindow::freshStart()
 {
-    if (!freshStartOffered()) return;
-    // A balance below 0 starts again from 100 as 0 does; the debt written off is a change no
-    // game made.
-    Game_C &game = context_.game;
-    game.Record.unrecorded(-std::int64_t(game.Credit));
-    game.Credit = 0;
-    game.add(Records::FreshStartCredits);
-    game.Record.freshStart();
-    game.SaveCredit();
+    if (!freshStartOffered() || !context_.game.freshStart()) return;
     refresh();
     emit balanceChanged();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_c.h"
 
-#include "inifile.h"
 #include "core/numval.h"
+#include "inifile.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -92,19 +92,41 @@ bool Game_C::SaveCredit()
 {
     // The records first (see the header): they say what the settings file is about to hold.
     if (!Record.path().isEmpty()) tell(Record.save(Credit, saved_));
-    const FileStatus status = write({{"CREDIT", numberText(Credit)},
-                                     {"BACK", numberText(std::int64_t(Credit) + 1963)},
-                                     {"MIRROR", numberText(std::int64_t(Credit) + 1122)}});
+    const FileStatus status = write({{"CREDIT", IniFile::numberText(Credit)},
+                                     {"BACK", IniFile::numberText(std::int64_t(Credit) + 1963)},
+                                     {"MIRROR", IniFile::numberText(std::int64_t(Credit) + 1122)}});
     tell(status);
     if (status.ok()) saved_ = Credit;
     return status.ok();
 }
 
-void Game_C::add(std::int64_t amount)
+bool Game_C::stake(const QString &form, std::int64_t amount)
 {
-    const std::int64_t sum = std::int64_t(Credit) + amount;
-    Credit = std::int32_t(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+    if (amount < 0 || Credit < amount) return false;
+    Credit = std::int32_t(Credit - amount);
+    Record.staked(form, amount);
+    return true;
+}
+
+std::int64_t Game_C::settle(const QString &form, std::int64_t payout)
+{
+    const std::int64_t before = Credit;
+    Credit = std::int32_t(std::clamp<std::int64_t>(before + payout,
+                                                   std::numeric_limits<std::int32_t>::min(),
                                                    std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t paid = Credit - before;
+    Record.settled(form, paid);
+    return paid;
+}
+
+bool Game_C::freshStart()
+{
+    if (Credit > 0) return false;
+    Record.unrecorded(-std::int64_t(Credit));
+    Credit = std::int32_t(Records::FreshStartCredits);
+    Record.freshStart();
+    SaveCredit();
+    return true;
 }
 
 QByteArray Game_C::readKey(const QByteArray &key, const QByteArray &fallback) const
@@ -127,16 +149,12 @@ FileStatus Game_C::write(const QList<QPair<QByteArray, QByteArray>> &keys) const
     FileStatus why;
     std::optional<IniFile> ini = IniFile::read(IniPath, &why);
     if (!ini) return why;
-    for (const auto &[key, value] : keys) ini->setValue(Section, key, value);
+    for (const auto &[key, value] : keys)
+        ini->setValue(Section, key, value);
     return ini->save(IniPath);
 }
 
 void Game_C::tell(const FileStatus &status) const
 {
     if (report) report(status);
-}
-
-QByteArray Game_C::numberText(std::int64_t n)
-{
-    return n < 0 ? QByteArray::number(n) : ' ' + QByteArray::number(n);
 }

@@ -60,15 +60,22 @@ public:
     // and every play whose save began is counted once or not at all.
     bool SaveCredit();
 
-    // Adds to the balance without passing the 32-bit limit; never takes it below zero by a win.
-    void add(std::int64_t amount);
+    // The accounting, kept here alone: every credit that leaves the balance is a stake and every
+    // credit that comes back a settlement, each counted in the records of the game (its form's
+    // name) with it; a fresh start adds 100. So the records always account for the balance.
+    //
+    // Takes `amount` from the balance: false, and nothing taken, when the balance holds less.
+    bool stake(const QString &form, std::int64_t amount);
+    // Adds a play's payout and counts the play: the balance stops at its 32-bit limit, and what
+    // was really added is returned.
+    std::int64_t settle(const QString &form, std::int64_t payout);
+    // Starts again from 100 credits when the balance is 0 or below (a debt written off is a
+    // change no game made) and saves; false, and nothing changed, when the balance is above 0.
+    bool freshStart();
 
     // Other keys of section MAIN, for the games that keep their own values.
     QByteArray readKey(const QByteArray &key, const QByteArray &fallback) const;
     bool writeKeys(const QList<QPair<QByteArray, QByteArray>> &keys) const;
-
-    // " 100" for 100, "-5" for -5.
-    static QByteArray numberText(std::int64_t n);
 
 private:
     void tell(const FileStatus &status) const;

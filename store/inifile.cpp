@@ -249,3 +249,8 @@ FileStatus IniFile::save(const QString &path) const
     if (!isText_) return {FileStatus::Problem::NotText, 0, path};
     return savefile::replace(path, encoded());
 }
+
+QByteArray IniFile::numberText(std::int64_t n)
+{
+    return n < 0 ? QByteArray::number(n) : ' ' + QByteArray::number(n);
+}

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // A settings file in the INI layout ([SECTION] lines, then KEY=value lines), read and changed
@@ -49,6 +50,9 @@ public:
     static IniFile decode(const QByteArray &bytes);
     // Text as bytes of an ASCII-based encoding. UTF-8 byte-order marks at the start are dropped.
     static IniFile fromText(const QByteArray &text);
+
+    // A number as the arcade writes it: " 100" for 100, "-5" for -5.
+    static QByteArray numberText(std::int64_t n);
 
     // The value of the first key of that name in the first section of that name.
     std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records.h"
 
-#include "game_c.h"
 #include "inifile.h"
 
 #include <QDir>
@@ -136,16 +135,16 @@ FileStatus Records::save(std::int32_t balance, std::int32_t before) const
     if (!ini) return why;
     if (!writable_) return {FileStatus::Problem::Unreadable, 0, path_};
     ini->setValue(Main, "SINCE", since_.toString(QLatin1String(DateFormat)).toLatin1());
-    ini->setValue(Main, "RESTARTS", Game_C::numberText(restarts_));
-    ini->setValue(Main, "UNRECORDED", Game_C::numberText(unrecorded_));
-    ini->setValue(Main, "BALANCE", Game_C::numberText(balance));
-    ini->setValue(Main, "BEFORE", Game_C::numberText(before));
+    ini->setValue(Main, "RESTARTS", IniFile::numberText(restarts_));
+    ini->setValue(Main, "UNRECORDED", IniFile::numberText(unrecorded_));
+    ini->setValue(Main, "BALANCE", IniFile::numberText(balance));
+    ini->setValue(Main, "BEFORE", IniFile::numberText(before));
     for (const Game &g : games_) {
         const QByteArray section = g.form.toLatin1();
-        ini->setValue(section, "PLAYS", Game_C::numberText(g.plays));
-        ini->setValue(section, "STAKED", Game_C::numberText(g.staked));
-        ini->setValue(section, "PAID", Game_C::numberText(g.paid));
-        ini->setValue(section, "BEST", Game_C::numberText(g.best));
+        ini->setValue(section, "PLAYS", IniFile::numberText(g.plays));
+        ini->setValue(section, "STAKED", IniFile::numberText(g.staked));
+        ini->setValue(section, "PAID", IniFile::numberText(g.paid));
+        ini->setValue(section, "BEST", IniFile::numberText(g.best));
     }
     return ini->save(path_);
 }

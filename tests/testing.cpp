@@ -4,6 +4,7 @@
 #include "desktop/access.h"
 #include "desktop/keys.h"
 #include "desktop/language.h"
+#include "store/inifile.h"
 #include "ui/form.h"
 
 #include <QAbstractButton>
@@ -86,8 +87,8 @@ void click(QObject *root, const QString &name)
 QByteArray savedBalance(int credit)
 {
     const qint64 c = credit;
-    return "[MAIN]\nCREDIT=" + Game_C::numberText(credit) +
-           "\nBACK=" + Game_C::numberText(c + 1963) + "\nMIRROR=" + Game_C::numberText(c + 1122) +
+    return "[MAIN]\nCREDIT=" + IniFile::numberText(credit) +
+           "\nBACK=" + IniFile::numberText(c + 1963) + "\nMIRROR=" + IniFile::numberText(c + 1122) +
            "\n";
 }
 

@@ -3,6 +3,7 @@
 #include "testing.h"
 
 #include "games/dograce/dango.h"
+#include "store/inifile.h"
 
 #include <QPointer>
 
@@ -48,7 +49,7 @@ QString key(int type, int score)
 {
     return QStringLiteral("TYPE-%1=%2")
         .arg(type + 1)
-        .arg(QString::fromLatin1(Game_C::numberText(score)));
+        .arg(QString::fromLatin1(IniFile::numberText(score)));
 }
 
 bool fileHas(const Bench &b, const QString &line)

@@ -21,6 +21,7 @@
 #include "games/slot/slot.h"
 #include "games/treasure/takara.h"
 #include "present/announce.h"
+#include "store/inifile.h"
 #include "ui/widgets.h"
 
 #include <QPointer>
@@ -141,7 +142,7 @@ void premiumFile(Bench &b, const std::set<int> &owned)
     QList<QPair<QByteArray, QByteArray>> keys;
     for (int k = 0; k < premium::PieceCount; ++k)
         keys.append({premium::PieceKeys[k].key,
-                     Game_C::numberText(premium::storedValue(k, owned.count(k) != 0))});
+                     IniFile::numberText(premium::storedValue(k, owned.count(k) != 0))});
     b.game.writeKeys(keys);
 }
 

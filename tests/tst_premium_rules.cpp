@@ -5,6 +5,7 @@
 
 #include "games/premium/pieces.h"
 #include "store/game_c.h"
+#include "store/inifile.h"
 
 #include <array>
 #include <string>
@@ -62,8 +63,8 @@ private slots:
         QFETCH(int, piece);
         QFETCH(QByteArray, owned);
         QFETCH(QByteArray, notOwned);
-        QCOMPARE(Game_C::numberText(premium::storedValue(piece, true)), owned);
-        QCOMPARE(Game_C::numberText(premium::storedValue(piece, false)), notOwned);
+        QCOMPARE(IniFile::numberText(premium::storedValue(piece, true)), owned);
+        QCOMPARE(IniFile::numberText(premium::storedValue(piece, false)), notOwned);
     }
 
     // What is written reads back the same, and a missing key reads as not owned, for every key.
@@ -71,7 +72,7 @@ private slots:
     {
         for (int k = 0; k < premium::PieceCount; ++k) {
             for (bool owned : {false, true}) {
-                const QByteArray text = Game_C::numberText(premium::storedValue(k, owned));
+                const QByteArray text = IniFile::numberText(premium::storedValue(k, owned));
                 QVERIFY2(premium::isOwned(k, text.toStdString()) == owned,
                          premium::PieceKeys[k].key);
             }

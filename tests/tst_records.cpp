@@ -386,10 +386,8 @@ private slots:
         b.writeFile(savedBalance(250) + "; " + QByteArray(1000, 'x') + "\n");
         b.game.Load({"Slot"}, QDate(2024, 5, 1));
         const auto play = [&](int stake, int paid) {
-            b.game.Credit -= stake;
-            b.game.Record.staked("Slot", stake);
-            b.game.add(paid);
-            b.game.Record.settled("Slot", paid);
+            QVERIFY(b.game.stake("Slot", stake));
+            b.game.settle("Slot", paid);
         };
         play(10, 60);
         {
@@ -654,6 +652,78 @@ private slots:
             qlonglong(t.plays), qlonglong(t.staked), qlonglong(t.paid), qlonglong(t.net()),
             qlonglong(b.game.Record.restarts()), qlonglong(accounted(b.game.Record)), b.game.Credit,
             qlonglong(start));
+    }
+
+    // The accounting over random sequences of stakes, settlements, fresh starts, saves and
+    // kills (the program gone after a save, or between the records' file and the settings
+    // file): at every start the records account for the balance's change since the first, and
+    // nothing saved is lost.
+    void accountingSurvivesKills()
+    {
+        Bench b;
+        std::mt19937 player(3141);
+        const auto pick = [&player](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(player);
+        };
+        auto game = std::make_unique<Game_C>();
+        const auto start = [&] {
+            game = std::make_unique<Game_C>();
+            game->IniPath = b.iniPath();
+            game->Load(forms(), QDate(2024, 5, 1));
+        };
+        start();
+        const std::int64_t first = game->Credit;
+        std::int32_t saved = game->Credit; // the balance the last save kept
+        int kills = 0, cutBetween = 0, freshStarts = 0;
+        for (int step = 1; step <= 3000; ++step) {
+            const QString form = forms()[pick(int(forms().size()))];
+            switch (pick(12)) {
+            case 0: { // a save, the program killed after it or between its two files
+                const bool had = QFile::exists(b.iniPath());
+                const QDateTime modified = QFileInfo(b.iniPath()).lastModified();
+                const QByteArray before = readAll(b.iniPath());
+                QVERIFY(game->SaveCredit());
+                saved = game->Credit;
+                if (pick(2) == 0) {
+                    // The settings file as the cut left it: as it was, its time included.
+                    if (had) {
+                        writeAll(b.iniPath(), before);
+                        QFile file(b.iniPath());
+                        QVERIFY(file.open(QIODevice::ReadWrite));
+                        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+                    } else {
+                        QFile::remove(b.iniPath());
+                    }
+                    ++cutBetween;
+                }
+                [[fallthrough]];
+            }
+            case 1: // killed in the middle of play: what was not saved is gone
+                start();
+                ++kills;
+                QCOMPARE(game->Credit, saved);
+                break;
+            case 2:
+                if (game->freshStart()) { // which saves
+                    saved = game->Credit;
+                    ++freshStarts;
+                }
+                break;
+            default: {
+                const int amount = 1 + pick(std::clamp(game->Credit, 1, 50));
+                if (game->stake(form, amount))
+                    game->settle(form, pick(4) == 0 ? amount * pick(8) : 0);
+                break;
+            }
+            }
+            QVERIFY2(
+                accounted(game->Record) == game->Credit - first,
+                qPrintable(QStringLiteral("step %1: records account for %2, the balance moved %3")
+                               .arg(step)
+                               .arg(accounted(game->Record))
+                               .arg(game->Credit - first)));
+        }
+        QVERIFY(kills > 100 && cutBetween > 50 && freshStarts > 0);
     }
 
     // The CREDIT box opens the window; it shows each game's row and the total.

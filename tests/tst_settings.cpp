@@ -271,7 +271,7 @@ private slots:
         Bench b;
         b.writeFile(savedBalance(9));
         QVERIFY(b.game.writeKeys(
-            {{"TYPE-1", Game_C::numberText(17)}, {"TYPE-2", Game_C::numberText(-3)}}));
+            {{"TYPE-1", IniFile::numberText(17)}, {"TYPE-2", IniFile::numberText(-3)}}));
         QCOMPARE(b.game.readKey("type-1", "6"), QByteArray("17"));
         QCOMPARE(b.game.readKey("TYPE-3", "6"), QByteArray("6"));
         QCOMPARE(b.fileText(), savedBalance(9) + "TYPE-1= 17\nTYPE-2=-3\n");

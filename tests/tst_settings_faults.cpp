@@ -18,6 +18,7 @@
 #include "testing.h"
 
 #include "store/game_c.h"
+#include "store/inifile.h"
 #include "core/numval.h"
 #include "store/singlecopy.h"
 
@@ -40,9 +41,9 @@ const QDate Today(2024, 5, 1);
 QByteArray fileFor(qint64 credit, qint64 type3)
 {
     return "; the arcade's settings\n[OTHER]\nCREDIT=1\n[MAIN]\nTYPE-1= 12\nCREDIT=" +
-           Game_C::numberText(credit) + "\nBACK=" + Game_C::numberText(credit + 1963) +
-           "\nMIRROR=" + Game_C::numberText(credit + 1122) +
-           "\nTYPE-3=" + Game_C::numberText(type3) + "\n\n[LAST]\nKEY=value\n";
+           IniFile::numberText(credit) + "\nBACK=" + IniFile::numberText(credit + 1963) +
+           "\nMIRROR=" + IniFile::numberText(credit + 1122) +
+           "\nTYPE-3=" + IniFile::numberText(type3) + "\n\n[LAST]\nKEY=value\n";
 }
 
 std::int64_t accounted(const Records &r)
@@ -69,13 +70,10 @@ int play(const QString &dir, int run)
     };
     game.Load(Forms, Today);
     // The spin, as the frame stakes, settles and saves.
-    game.Credit -= Stake;
-    game.Record.staked("Slot", Stake);
-    const std::int64_t before = game.Credit;
-    game.add(Payout);
-    game.Record.settled("Slot", game.Credit - before);
+    game.stake("Slot", Stake);
+    game.settle("Slot", Payout);
     game.SaveCredit();
-    game.writeKeys({{"TYPE-3", Game_C::numberText(run)}});
+    game.writeKeys({{"TYPE-3", IniFile::numberText(run)}});
     game.SaveCredit(); // the menu's exit
     return 0;
 }

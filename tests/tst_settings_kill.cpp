@@ -5,6 +5,7 @@
 // with SIGKILL at a random moment. Every file left behind must hold the last balance and key
 // value that were saved (or the one being saved), with every other line as it was, so that the
 // next start finds them again and never falls back to the reset balance of 10.
+#include "store/inifile.h"
 #include "testing.h"
 
 #include <QDir>
@@ -41,9 +42,9 @@ QByteArray fileFor(qint64 credit, qint64 type3)
     return "; the arcade's settings\n"
            "[OTHER]\nCREDIT=1\n"
            "[MAIN]\nTYPE-1= 12\nCREDIT=" +
-           Game_C::numberText(credit) + "\nBACK=" + Game_C::numberText(credit + 1963) +
-           "\nMIRROR=" + Game_C::numberText(credit + 1122) +
-           "\nTYPE-3=" + Game_C::numberText(type3) + "\nTYPE-A= 1193\n\n[LAST]\nKEY=value\n";
+           IniFile::numberText(credit) + "\nBACK=" + IniFile::numberText(credit + 1963) +
+           "\nMIRROR=" + IniFile::numberText(credit + 1122) +
+           "\nTYPE-3=" + IniFile::numberText(type3) + "\nTYPE-A= 1193\n\n[LAST]\nKEY=value\n";
 }
 
 void say(char what, long long n)
@@ -66,7 +67,7 @@ int saveLoop(const QString &path, int run)
         if (!game.SaveCredit()) return 4;
         say('C', i);
         say('t', i);
-        if (!game.writeKeys({{"TYPE-3", Game_C::numberText(keyValueOf(run, i))}})) return 5;
+        if (!game.writeKeys({{"TYPE-3", IniFile::numberText(keyValueOf(run, i))}})) return 5;
         say('T', i);
     }
     return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dango.h"
 
+#include "store/inifile.h"
+
 #include <QPushButton>
 
 #include <algorithm>
@@ -286,7 +288,7 @@ void Dango::writeScores()
 {
     QList<QPair<QByteArray, QByteArray>> keys;
     for (int t = 0; t < dograce::Types; ++t)
-        keys.append({dograce::ScoreKeys[t], Game_C::numberText(meeting_.scores()[t])});
+        keys.append({dograce::ScoreKeys[t], IniFile::numberText(meeting_.scores()[t])});
     game().writeKeys(keys);
 }
 

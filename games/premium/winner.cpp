@@ -2,6 +2,7 @@
 #include "winner.h"
 
 #include "desktop/access.h"
+#include "store/inifile.h"
 #include "ui/pictures.h"
 
 #include <QPushButton>
@@ -223,6 +224,6 @@ void Winner::writePieces()
 {
     QList<QPair<QByteArray, QByteArray>> keys;
     for (int k = 0; k < premium::PieceCount; ++k)
-        keys.append({premium::PieceKeys[k].key, Game_C::numberText(puzzle_.stored(k))});
+        keys.append({premium::PieceKeys[k].key, IniFile::numberText(puzzle_.stored(k))});
     game().writeKeys(keys);
 }
