@@ -83,7 +83,7 @@ OUTCOMES = {
     "Dog Race": [[said("race: %1 and %2", context="Dango")]],
     "Mark": [[said("card %1: %2", str(k), FACE_TEXT, context="Card")] for k in (1, 2, 3)]
     + [[BANNER]],
-    "Treasure Hunting": [[said("chest %1: gold, WIN %2", "1", NUMBER, context="Takara"),
+    "Treasure Hunting": [[said("chest %1: gold", "1", context="Takara"),
                           said("chest %1: empty", "1", context="Takara")]],
     "Premium": [[said("piece %1", context="Winner")]],
     "BINGO": [[BANNER]],

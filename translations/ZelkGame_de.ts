@@ -874,10 +874,6 @@ Deine Credits bleiben, wie sie sind.</translation>
         <translation>Truhe %1: Gold</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>Truhe %1: Gold, Gewinn %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>Truhe %1: leer</translation>
     </message>

@@ -874,10 +874,6 @@ Your credits stay as they are.</translation>
         <translation>chest %1: gold</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>chest %1: gold, WIN %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>chest %1: empty</translation>
     </message>

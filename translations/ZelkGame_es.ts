@@ -878,10 +878,6 @@ Tus créditos no cambian.</translation>
         <translation>cofre %1: oro</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>cofre %1: oro, premio %2</translation>
-    </message>
-    <message>
         <source>WIN %1. %2</source>
         <translation>Premio %1. %2</translation>
     </message>

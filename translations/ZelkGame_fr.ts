@@ -874,10 +874,6 @@ Vos crédits restent tels quels.</translation>
         <translation>coffre %1&#xa0;: or</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>coffre %1&#xa0;: or, gain %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>coffre %1&#xa0;: vide</translation>
     </message>

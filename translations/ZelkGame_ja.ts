@@ -873,10 +873,6 @@
         <translation>宝箱%1：金</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>宝箱%1：金、配当 %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>宝箱%1：空</translation>
     </message>

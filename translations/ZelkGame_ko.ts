@@ -878,10 +878,6 @@
         <translation>상자 %1: 금화</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>상자 %1: 금화, 배당 %2</translation>
-    </message>
-    <message>
         <source>WIN %1. %2</source>
         <translation>배당 %1. %2</translation>
     </message>

@@ -878,10 +878,6 @@ Seus créditos continuam como estão.</translation>
         <translation>baú %1: ouro</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>baú %1: ouro, prêmio %2</translation>
-    </message>
-    <message>
         <source>WIN %1. %2</source>
         <translation>Prêmio %1. %2</translation>
     </message>

@@ -878,10 +878,6 @@
         <translation>сундук %1: золото</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>сундук %1: золото, выплата %2</translation>
-    </message>
-    <message>
         <source>WIN %1. %2</source>
         <translation>Выплата %1. %2</translation>
     </message>

@@ -874,10 +874,6 @@
         <translation>宝箱 %1：黄金</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>宝箱 %1：黄金，派彩 %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>宝箱 %1：空</translation>
     </message>

@@ -874,10 +874,6 @@
         <translation>寶箱 %1：黃金</translation>
     </message>
     <message>
-        <source>chest %1: gold, WIN %2</source>
-        <translation>寶箱 %1：黃金，彩金 %2</translation>
-    </message>
-    <message>
         <source>chest %1: empty</source>
         <translation>寶箱 %1：空</translation>
     </message>

@@ -154,11 +154,12 @@ ui::Play Takara::findGold(int index)
 {
     lastChest_ = index;
     Image1[index]->setPicture(Image2->picture());
-    ui::rename(Image1[index], tr("chest %1: gold").arg(index + 1));
+    const QString chest = tr("chest %1: gold").arg(index + 1);
+    ui::rename(Image1[index], chest);
     showWin(hunt_.win());
     enter(State::Found);
-    tellSight(ui::Sound::Gold, tr("chest %1: gold, WIN %2").arg(index + 1).arg(hunt_.win()),
-              Image1[index]);
+    // The win that stands is said with the question, where the focus goes next.
+    tellSight(ui::Sound::Gold, chest, Image1[index]);
     Label6->setText(QString::number(hunt_.offer()));
     co_await pause(ChestPause);
     showCode(index);
@@ -176,9 +177,10 @@ ui::Play Takara::findEmpty(int index)
 {
     lastChest_ = index;
     Image1[index]->setPicture(Image3->picture());
-    ui::rename(Image1[index], tr("chest %1: empty").arg(index + 1));
+    const QString chest = tr("chest %1: empty").arg(index + 1);
+    ui::rename(Image1[index], chest);
     enter(State::Lost);
-    tellSight(ui::Sound::Empty, tr("chest %1: empty").arg(index + 1), Image1[index]);
+    tellSight(ui::Sound::Empty, chest, Image1[index]);
     co_await pause(ChestPause);
     Picture1->show();
     co_await pause(BannerPause);
