@@ -5,9 +5,8 @@ that includes against that direction fails the check.
 
     tests/check_layers.py [SOURCE_ROOT]
 
-A game's rules (the files of games/<game>/ that include neither a window's headers nor Qt, built
-as a library of their own) may include only core/ and other rules files of their own game: their
-tests link them without any widget.
+A game's rules (games/<game>/rules/, built as a library of their own) include nothing of Qt and
+nothing but core/ and their own game's rules: their tests link them without any widget.
 """
 
 import pathlib
@@ -52,13 +51,10 @@ def includes(text):
     return INCLUDE.findall(text)
 
 
-def is_window_file(text):
-    """A game's file that belongs to its window, not its rules (as CMakeLists.txt sorts them)."""
-    return any(
-        (kind == '"' and (name.startswith("frame/") or name.startswith("games/common/")))
-        or (kind == "<" and name.startswith("Q"))
-        for kind, name in includes(text)
-    )
+def is_rules(path):
+    """A file of a game's rules: games/<game>/rules/..."""
+    parts = path.split("/")
+    return len(parts) > 3 and parts[0] == "games" and parts[2] == "rules"
 
 
 def main():
@@ -74,23 +70,19 @@ def main():
         text = path.read_text(encoding="utf-8")
         here = rel.rsplit("/", 1)[0]
         game = game_of(rel)
-        rules = game is not None and not is_window_file(text)
+        rules = is_rules(rel)
         for kind, name in includes(text):
             if kind == "<":
-                if layer == "core" and name.startswith("Q"):
-                    faults.append(f"{rel}: includes <{name}>: core is plain C++")
+                if (layer == "core" or rules) and name.startswith("Q"):
+                    faults.append(f"{rel}: includes <{name}>: it is plain C++")
                 continue
-            if "/" not in name:
-                target = f"{here}/{name}"  # beside the file
-            else:
-                target = name
+            # Beside the file (or in a folder beside it), else from the root.
+            target = f"{here}/{name}" if (root / here / name).exists() else name
             if not (root / target).exists():
                 continue  # a generated or system header
             to = folder_of(target)
             if rules:
-                ok = to == "core" or (
-                    game_of(target) == game and not is_window_file((root / target).read_text())
-                )
+                ok = to == "core" or (game_of(target) == game and is_rules(target))
                 if not ok:
                     faults.append(f"{rel}: {game}'s rules include {target}")
                 continue

@@ -2,10 +2,10 @@
 // The Bingo card maker, line checker, odds and the timeline of a game, without a window.
 #include <QTest>
 
-#include "games/bingo/cbingomake.h"
-#include "games/bingo/clinechk.h"
-#include "games/bingo/game.h"
-#include "games/bingo/rules.h"
+#include "games/bingo/rules/cbingomake.h"
+#include "games/bingo/rules/clinechk.h"
+#include "games/bingo/rules/game.h"
+#include "games/bingo/rules/rules.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 // The dog race rules: step draws, odds from the type scores, the winning pair, the frames.
 #include <QTest>
 
-#include "games/dograce/race.h"
+#include "games/dograce/rules/race.h"
 
 #include <algorithm>
 #include <deque>

@@ -3,7 +3,7 @@
 // dealer's third-card decision and three of a kind.
 #include <QTest>
 
-#include "games/kabu/kaburules.h"
+#include "games/kabu/rules/kaburules.h"
 
 class KabuRules : public QObject
 {

@@ -2,7 +2,7 @@
 // Mark's rules: the deck, the matching of a card against the choices in both modes, the pay.
 #include <QTest>
 
-#include "games/mark/markrules.h"
+#include "games/mark/rules/markrules.h"
 
 #include <limits>
 

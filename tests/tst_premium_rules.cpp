@@ -3,7 +3,7 @@
 // and the puzzle a player has.
 #include <QTest>
 
-#include "games/premium/pieces.h"
+#include "games/premium/rules/pieces.h"
 #include "store/game_c.h"
 #include "store/inifile.h"
 

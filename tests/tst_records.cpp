@@ -7,10 +7,10 @@
 
 #include "games/premium/winner.h"
 #include "games/roulette/roter.h"
-#include "games/roulette/wheel.h"
-#include "games/slot/reels.h"
+#include "games/roulette/rules/wheel.h"
+#include "games/slot/rules/reels.h"
 #include "games/slot/slot.h"
-#include "games/treasure/hunt.h"
+#include "games/treasure/rules/hunt.h"
 #include "games/treasure/takara.h"
 #include "shell/gamemain.h"
 #include "shell/gametable.h"

@@ -3,7 +3,7 @@
 // payout, the saved balance and the buttons before, during and after a spin.
 #include "testing.h"
 
-#include "games/slot/reels.h"
+#include "games/slot/rules/reels.h"
 #include "games/slot/slot.h"
 
 #include <QPointer>

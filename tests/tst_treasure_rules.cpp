@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "core/random.h"
-#include "games/treasure/hunt.h"
+#include "games/treasure/rules/hunt.h"
 
 #include <limits>
 #include <vector>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "frame/gamewindow.h"
-#include "game.h"
 #include "games/common/descriptor.h"
+#include "rules/game.h"
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 // measures it.
 #include "bingo.h"
 
-#include "games/bingo/game.h"
+#include "games/bingo/rules/game.h"
 #include "games/common/descriptor.h"
 
 #include <array>

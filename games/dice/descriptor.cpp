@@ -4,7 +4,7 @@
 #include "dice.h"
 
 #include "games/common/descriptor.h"
-#include "games/dice/dicerules.h"
+#include "games/dice/rules/dicerules.h"
 
 #include <algorithm>
 #include <array>

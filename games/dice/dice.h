@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dicerules.h"
 #include "frame/gamewindow.h"
 #include "games/common/descriptor.h"
+#include "rules/dicerules.h"
 
 #include <QPointer>
 #include <QPushButton>

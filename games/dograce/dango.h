@@ -3,7 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/descriptor.h"
-#include "games/dograce/race.h"
+#include "games/dograce/rules/race.h"
 
 #include <array>
 #include <cstdint>

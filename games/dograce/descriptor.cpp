@@ -4,7 +4,7 @@
 #include "dango.h"
 
 #include "games/common/descriptor.h"
-#include "games/dograce/race.h"
+#include "games/dograce/rules/race.h"
 
 #include <array>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "kabu.h"
 
 #include "games/common/descriptor.h"
-#include "games/kabu/kaburules.h"
+#include "games/kabu/rules/kaburules.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "frame/gamewindow.h"
 #include "games/common/cards.h"
 #include "games/common/descriptor.h"
-#include "kaburules.h"
+#include "rules/kaburules.h"
 
 #include <array>
 #include <cstdint>

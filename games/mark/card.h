@@ -4,7 +4,7 @@
 #include "frame/gamewindow.h"
 #include "games/common/cards.h"
 #include "games/common/descriptor.h"
-#include "markrules.h"
+#include "rules/markrules.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "card.h"
 
 #include "games/common/descriptor.h"
-#include "games/mark/markrules.h"
+#include "games/mark/rules/markrules.h"
 
 #include <array>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/descriptor.h"
-#include "pieces.h"
+#include "rules/pieces.h"
 
 #include <array>
 

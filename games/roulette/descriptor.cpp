@@ -4,7 +4,7 @@
 #include "roter.h"
 
 #include "games/common/descriptor.h"
-#include "games/roulette/wheel.h"
+#include "games/roulette/rules/wheel.h"
 
 #include <algorithm>
 #include <array>

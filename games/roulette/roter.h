@@ -3,7 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/descriptor.h"
-#include "wheel.h"
+#include "rules/wheel.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "slot.h"
 
 #include "games/common/descriptor.h"
-#include "games/slot/reels.h"
+#include "games/slot/rules/reels.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slot.h"
 
-#include "reels.h"
+#include "rules/reels.h"
 
 #include <QPalette>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "takara.h"
 
 #include "games/common/descriptor.h"
-#include "games/treasure/hunt.h"
+#include "games/treasure/rules/hunt.h"
 
 #include <array>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "frame/gamewindow.h"
 #include "games/common/descriptor.h"
-#include "games/treasure/hunt.h"
+#include "games/treasure/rules/hunt.h"
 #include "ui/click.h"
 
 #include <array>
