@@ -192,12 +192,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(bool, titleBar);
         Started s;
-        const QMap<QString, QString> menuButton{
-            {"Bingo", "Command1"}, {"Takara", "Command2"}, {"Roter", "Command3"},
-            {"Dice", "Command4"},  {"Slot", "Command5"},   {"Winner", "Command6"},
-            {"Kabu", "Command7"},  {"Dango", "Command11"}, {"Card", "Command12"},
-        };
-        click(s.menu(), menuButton[form]);
+        click(s.menu(), findGame(form)->menu.name);
         QPointer<GameWindow> game = s.menu()->currentGame();
         QVERIFY(game);
         QCOMPARE(game->objectName(), form);
@@ -214,7 +209,7 @@ private slots:
         flushDeletes();
         QVERIFY(game.isNull());
         // A second visit starts from the design state, in a new window.
-        click(s.menu(), menuButton[form]);
+        click(s.menu(), findGame(form)->menu.name);
         QVERIFY(s.menu()->currentGame());
         s.menu()->currentGame()->close();
         flushDeletes();
@@ -307,8 +302,8 @@ private slots:
             const QRect seen(now->mapTo(help, QPoint(0, 0)), now->size());
             QVERIFY2(help->rect().contains(seen), qPrintable(now->objectName()));
         } while (QApplication::focusWidget() != w && reached.size() < 20);
-        QVERIFY(reached.contains("Label15")); // the last topic, below the first view
-        QCOMPARE(reached.size(), 10);         // Close and the nine topics
+        QVERIFY(reached.contains("Label15")); // Premium's topic, below the first view
+        QCOMPARE(reached.size(), int(gameTable().size()) + 1); // Close and every game's topic
     }
 
     // Help in parts: Down moves the focus from Close through the text, part by part in reading
