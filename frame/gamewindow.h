@@ -48,6 +48,8 @@ public:
     void leave(ShowOpener showOpener = ShowOpener::Yes);
     // The frames a second of the display the window is on; its animations are drawn at that rate.
     double displayRate() const;
+    // The button that returns to the menu.
+    QAbstractButton *leaveButton() const { return leaveButton_; }
 
 protected:
     // The frame's roles, named by each game: its CREDIT box, WIN box (none in Premium), leave

@@ -62,13 +62,6 @@ struct MessageWatch
     }
 };
 
-// The leave button of each game window.
-const QMap<QString, QString> leaveButtons{
-    {"Bingo", "Command3"}, {"Slot", "Command3"},   {"Roter", "Command6"},
-    {"Dice", "Command4"},  {"Takara", "Command3"}, {"Kabu", "Command5"},
-    {"Dango", "Command1"}, {"Card", "Command2"},   {"Winner", "Command1"},
-};
-
 // Counts the times a widget is shown.
 struct ShowCount : QObject
 {
@@ -203,7 +196,7 @@ private slots:
         if (titleBar)
             game->close();
         else
-            click(game, leaveButtons[form]);
+            click(game, game->leaveButton()->objectName());
         QVERIFY(s.menu()->isVisible());
         QCOMPARE(text(s.menu(), "Label2"), "93");
         flushDeletes();
@@ -562,7 +555,7 @@ private slots:
         QCOMPARE(game->objectName(), form);
         flushDeletes();
         QVERIFY(help.isNull()); // Help unloaded
-        click(game, leaveButtons[form]);
+        click(game, game->leaveButton()->objectName());
         QVERIFY(s.menu()->isVisible()); // back to the menu, not to Help
         flushDeletes();
     }
