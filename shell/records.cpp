@@ -38,8 +38,9 @@ constexpr Column Columns[] = {
 };
 constexpr int RowTop = 420, RowHeight = 300, HeaderTop = 90, LineTop = RowTop - 60;
 // The window, no wider than fits a screen 1280 pixels wide at twice the density, frame included;
-// the panel of the table in it, with 120 twips to spare all round.
-constexpr int WindowWidth = 9000, WindowHeight = 4920, PanelWidth = WindowWidth - 240;
+// the panel of the table in it, with 120 twips to spare all round. It is as tall as the table's
+// rows need, the buttons 165 twips above its bottom edge.
+constexpr int WindowWidth = 9000, PanelWidth = WindowWidth - 240, BottomMargin = 165;
 
 QString signedNumber(std::int64_t n)
 {
@@ -216,7 +217,6 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
     // A fixed window: a title bar with its menu and close button, neither minimise nor maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ui::pxSize(WindowWidth, WindowHeight));
     ui::setBackground(this, ui::rgb(192, 192, 192));
     ui::Builder form(this);
 
@@ -257,6 +257,7 @@ RecordsWindow::RecordsWindow(Context &context, QWidget *menu, std::function<bool
                       .font(9, ui::Bold);
     QPushButton *close =
         form.button("Close", {WindowWidth - 1560, buttons, 1440, 495}, tr("閉じる")).font(9);
+    setFixedSize(ui::pxSize(WindowWidth, buttons + 495 + BottomMargin));
     ui::onClick(reset, [this] { askReset(); });
     ui::onClick(freshStart_, [this] { freshStart(); });
     ui::onClick(close, [this] { this->close(); });
