@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -312,12 +314,22 @@ private slots:
         QCOMPARE(reader(widget(help, "Picture1"))->role(), QAccessible::Client);
         QWidget *close = widget(help, "Command1");
         close->setFocus();
-        const QStringList headings{"Label1", "Label2",  "Label3",  "Label4",  "Label5",
-                                   "Label6", "Label18", "Label19", "Label15", "Label22"};
-        QStringList order{"Label1",      "Label8Part",  "Label2",      "Label9Part",  "Label3",
-                          "Label10Part", "Label4",      "Label11Part", "Label5",      "Label12Part",
-                          "Label6",      "Label13Part", "Label14Part", "Label18",     "Label20Part",
-                          "Label19",     "Label21Part", "Label15",     "Label16Part", "Label22"};
+        // Each game from the top of the page down: its name, what it is and its note; then the
+        // keys.
+        std::vector<const GameEntry *> games;
+        for (const GameEntry &g : gameTable())
+            games.push_back(&g);
+        std::sort(games.begin(), games.end(), [](const GameEntry *a, const GameEntry *b) {
+            return a->topic.rect.top < b->topic.rect.top;
+        });
+        QStringList headings, order;
+        for (const GameEntry *g : games) {
+            headings << g->topic.name;
+            order << g->topic.name << QString(g->summary.name) + "Part";
+            if (g->note) order << QString(g->note->name) + "Part";
+        }
+        headings << "Label22";
+        order << "Label22";
         for (size_t i = 1; i <= ui::keymap::Keys::entries().size(); ++i)
             order << QStringLiteral("KeyRow%1").arg(i);
 
