@@ -387,12 +387,15 @@ private slots:
         QTest::newRow("Kabu's note") << "Label14Part"
                                      << "Label18"
                                      << "Label6";
+        // The last game's name on the page.
+        const GameEntry &last = *std::max_element(gameTable().begin(), gameTable().end(),
+                                                  [](const GameEntry &a, const GameEntry &b) {
+                                                      return a.topic.rect.top < b.topic.rect.top;
+                                                  });
         QTest::newRow("the keys' title") << "Label22"
-                                         << "Command1"
-                                         << "Label15";
+                                         << "Command1" << QString(last.topic.name);
         QTest::newRow("a key") << "KeyRow2"
-                               << "Command1"
-                               << "Label15";
+                               << "Command1" << QString(last.topic.name);
     }
     void helpTabFromATextGoesToTheLinks()
     {
