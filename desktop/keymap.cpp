@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keymap.h"
 
-#include "size.h"
-
 #include <QKeySequence>
 
 namespace ui::keymap {
@@ -34,9 +32,7 @@ std::vector<Entry> Keys::entries(const QStringList &menuGames)
         {tr("矢印キー"), tr("盤の中を移動（端では端と知らせる）")},
         {tr("Space / Enter"), tr("押す（賭ける、スタート、宝箱を開ける）")},
         {cap(Mute), tr("音のオン／オフ（右クリックのメニューにも）")},
-        {QStringList{cap(Qt::CTRL | Qt::Key(size::LargerKey)),
-                     cap(Qt::CTRL | Qt::Key(size::SmallerKey)),
-                     cap(Qt::CTRL | Qt::Key(size::DesignedKey))}
+        {QStringList{cap(Qt::CTRL | Larger), cap(Qt::CTRL | Smaller), cap(Qt::CTRL | Designed)}
              .join(QStringLiteral(" / ")),
          tr("大きさ：大きく／小さく／元の大きさ（100〜300 %、右クリックのメニューにも）")},
         // The game windows.

@@ -26,6 +26,8 @@ inline int digitOf(int key)
 }
 // In every window:
 inline constexpr Qt::Key Mute = Qt::Key_M; // the sound off or on
+// With Ctrl, in every window: the arcade a size larger, smaller, back to 100 %.
+inline constexpr Qt::Key Larger = Qt::Key_Plus, Smaller = Qt::Key_Minus, Designed = Qt::Key_0;
 // On the menu: the records.
 inline constexpr QKeyCombination Records{Qt::ControlModifier, Qt::Key_R};
 // In Help: the next part of the text and the previous one.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "size.h"
 
+#include "keymap.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -220,14 +222,14 @@ bool Switch::eventFilter(QObject *o, QEvent *e)
     const auto at = std::find(Choices.begin(), Choices.end(), chosen);
     int percent;
     switch (key->key()) {
-    case LargerKey:
+    case keymap::Larger:
     case Qt::Key_Equal: // Ctrl+= where "+" needs Shift
         percent = at + 1 < Choices.end() ? *(at + 1) : chosen;
         break;
-    case SmallerKey:
+    case keymap::Smaller:
         percent = at > Choices.begin() ? *(at - 1) : chosen;
         break;
-    case DesignedKey:
+    case keymap::Designed:
         percent = 100;
         break;
     default:

@@ -27,8 +27,6 @@ inline constexpr std::array<int, 7> Choices{100, 125, 150, 175, 200, 250, 300};
 // most a window manager's frame adds: a size fits a screen where this fits its work area.
 inline constexpr QSize LargestWindow{661, 376};
 inline constexpr QSize LargestFrame{24, 48};
-// Ctrl with these: a size larger, smaller, back to 100 %.
-inline constexpr int LargerKey = Qt::Key_Plus, SmallerKey = Qt::Key_Minus, DesignedKey = Qt::Key_0;
 
 // Before the application object is made: sets Qt's scale factor for the remembered size (the
 // desktop's own factor kept aside for a restart) and keeps the command line for a restart.

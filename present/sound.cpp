@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
+#include "desktop/keymap.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -94,7 +96,7 @@ void SoundPresenter::addEntry(QMenu *menu, QWidget *window)
     entry->setObjectName(QStringLiteral("Sound"));
     entry->setCheckable(true);
     entry->setChecked(!muted_);
-    entry->setShortcut(QKeySequence(MuteKey));
+    entry->setShortcut(QKeySequence(keymap::Mute));
     connect(entry, &QAction::toggled, this,
             [this, window = QPointer<QWidget>(window)](bool on) { setMuted(!on, window); });
 }
@@ -111,7 +113,7 @@ bool SoundPresenter::eventFilter(QObject *o, QEvent *e)
     if (qobject_cast<QMenu *>(window)) return false;
     if (e->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(e);
-        if (key->key() != MuteKey || key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (key->key() != keymap::Mute || key->modifiers() & ~Qt::KeypadModifier) return false;
         if (!key->isAutoRepeat()) setMuted(!muted_, window);
         return true;
     }

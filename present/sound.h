@@ -32,9 +32,6 @@ class SoundPresenter : public QObject, public Presenter
 {
     Q_OBJECT
 public:
-    // The mute's key in every window, and the entry of every window's context menu.
-    static constexpr Qt::Key MuteKey = Qt::Key_M;
-
     // With a clock, the steps of an animation (a reel's tick, the dogs' stride) are heard at most
     // StepsPerSecond times a second, each apart, not run together into a hiss.
     explicit SoundPresenter(Speaker &speaker, const Scheduler *clock = nullptr);
@@ -47,7 +44,7 @@ public:
     void setMuted(bool muted, QWidget *window = nullptr);
     // Reads the remembered mute.
     void restore();
-    // Offers the mute in every window of the application: MuteKey, and a checkable entry in a
+    // Offers the mute in every window of the application: keymap::Mute, and a checkable entry in a
     // context menu (right click, the Menu key).
     void installSwitch(Stage &stage);
     // The context menu's entry, for `window`.

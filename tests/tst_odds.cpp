@@ -2,6 +2,7 @@
 // The returns the records window publishes against the games' own rules: every game that can be
 // measured, played from one fixed seed as the odds bench plays it, returns per credit what its
 // published figure says, and its measurement agrees with the exact value where one is known.
+#include "core/odds.h"
 #include "core/random.h"
 #include "shell/gametable.h"
 
@@ -40,17 +41,20 @@ private slots:
     void measuredAsPublished_data()
     {
         QTest::addColumn<QString>("form");
-        for (const GameEntry &g : gameTable())
-            if (g.odds) QTest::newRow(qPrintable(g.form)) << g.form;
+        for (const odds::Game *g : odds::games())
+            QTest::newRow(g->form) << QString(g->form);
     }
     void measuredAsPublished()
     {
         QFETCH(QString, form);
-        const GameEntry &game = *std::find_if(gameTable().begin(), gameTable().end(),
-                                              [&](const GameEntry &g) { return g.form == form; });
+        const odds::Game &measured =
+            **std::find_if(odds::games().begin(), odds::games().end(),
+                           [&](const odds::Game *g) { return g->form == form; });
+        const GameEntry *game = findGame(form);
+        QVERIFY2(game, "a measurement of a game that is not in the table");
         core::SeededRandom random(Seed);
         std::vector<odds::Row> rows;
-        game.odds->measure(rows, random, Plays);
+        measured.measure(rows, random, Plays);
         QVERIFY(!rows.empty());
 
         // Each bet within reach of its exact return ("0.8571", "12/14 = 0.8571").
@@ -67,7 +71,7 @@ private slots:
 
         // The published figure spans the bets: its lowest and highest returns are the lowest
         // and the highest measured.
-        const auto [low, high] = published(game.publishedOdds);
+        const auto [low, high] = published(game->publishedOdds);
         const auto byMean = [](const odds::Row &a, const odds::Row &b) {
             return a.measured.mean() < b.measured.mean();
         };

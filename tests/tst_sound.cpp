@@ -8,6 +8,8 @@
 #include "shell/gamemain.h"
 #include "testing.h"
 
+#include "desktop/keymap.h"
+
 #include "audio/mixer.h"
 #include "audio/speaker.h"
 #include "audio/wave.h"
@@ -265,7 +267,7 @@ private slots:
         auto *w = b.open<Slot>();
         QApplication::setActiveWindow(w);
         b.game.Credit = 10;
-        QTest::keyClick(w, ui::SoundPresenter::MuteKey);
+        QTest::keyClick(w, ui::keymap::Mute);
         QVERIFY(sound.muted());
         QCOMPARE(b.told.told.back().kind, Kind::Notice);
         QCOMPARE(b.told.told.back().text, QString("sound off"));
@@ -276,11 +278,10 @@ private slots:
         next.restore();
         QVERIFY(next.muted());
         // Held down, the key acts once.
-        QTest::keyPress(w, ui::SoundPresenter::MuteKey);
-        QKeyEvent repeat(QEvent::KeyPress, ui::SoundPresenter::MuteKey, Qt::NoModifier,
-                         QString("m"), true);
+        QTest::keyPress(w, ui::keymap::Mute);
+        QKeyEvent repeat(QEvent::KeyPress, ui::keymap::Mute, Qt::NoModifier, QString("m"), true);
         QApplication::sendEvent(w, &repeat);
-        QTest::keyRelease(w, ui::SoundPresenter::MuteKey);
+        QTest::keyRelease(w, ui::keymap::Mute);
         QVERIFY(!sound.muted());
         QTest::mouseClick(widget<QAbstractButton>(w, "Command2"), Qt::LeftButton);
         QStringList heard;

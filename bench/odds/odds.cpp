@@ -6,15 +6,14 @@
 //   odds [plays [seed]]    plays per game (default 1000000), seed of the random source
 //                          (default 20240601); prints a Markdown table
 //
-// Each game measures itself (its descriptor's odds, in games/<game>/descriptor.cpp) with its own
-// rule code, which deals and decides: reels, wheel, dice board, the Bingo game step by step, the
-// chest codes, the Oicho-Kabu deal, dealer's play and settlement, the Mark deal and round, and the
-// dog race. Only the player's part is the measurement's own: which chests to open, when to take a
-// third card, which suits to choose.
-#include "shell/gametable.h"
+// Each game measures itself (games/<game>/rules/odds.cpp) with its own rule code, which deals and
+// decides: reels, wheel, dice board, the Bingo game step by step, the chest codes, the Oicho-Kabu
+// deal, dealer's play and settlement, the Mark deal and round, and the dog race. Only the player's
+// part is the measurement's own: which chests to open, when to take a third card, which suits to
+// choose.
+#include "core/odds.h"
 #include "core/random.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,17 +38,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: odds [plays [seed]]   (plays per game, at least 100)\n");
         return 2;
     }
-    // Every game that has odds to measure, in the bench's order, from the one random stream.
-    std::vector<GameEntry::Odds> games;
-    for (const GameEntry &g : gameTable())
-        if (g.odds) games.push_back(*g.odds);
-    std::sort(games.begin(), games.end(), [](auto &a, auto &b) { return a.order < b.order; });
     // The games re-seed from the clock at fixed moments; here that is ignored, so the whole
     // run follows the one seed and repeats exactly.
     core::SeededRandom random(seed);
     std::vector<odds::Row> rows;
-    for (const GameEntry::Odds &g : games)
-        g.measure(rows, random, plays);
+    // Every game that has odds to measure, in the bench's order, from the one random stream.
+    for (const odds::Game *g : odds::games())
+        g->measure(rows, random, plays);
 
     std::printf("Credits returned per credit staked; %ld plays per game, seed %llu.\n\n", plays,
                 static_cast<unsigned long long>(seed));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "frame/gamewindow.h"
-#include "games/common/odds.h"
 #include "ui/twips.h"
 
 #include <QString>
@@ -13,7 +12,8 @@
 class QWidget;
 
 // Everything the arcade knows of one game outside its window: the menu's button, Help's lines,
-// the records window's row, the odds bench's measurement and how to make the window. Each game
+// the records window's row and how to make the window. (The odds bench's measurement is in the
+// game's rules, games/<game>/rules/odds.cpp.) Each game
 // gives its own (Slot::descriptor() in games/slot/descriptor.cpp); shell/gametable lists them.
 struct GameEntry
 {
@@ -24,13 +24,6 @@ struct GameEntry
         const char *name;
         ui::Rect rect;
         const char *text;
-    };
-    // The bench's measurement: rows of the credits returned per credit staked. All games draw
-    // from one random stream, in the bench's order, so that a seed always gives the same table.
-    struct Odds
-    {
-        int order;
-        odds::Measure measure;
     };
 
     // From the window class (describe<W>): its form name ("Slot"), caption ("Slot Machine") and
@@ -43,7 +36,6 @@ struct GameEntry
     Caption summary;                // Help: what the game is ("Help")
     std::optional<Caption> note{};  // Help: a note under it, in red ("Help")
     const char *publishedOdds = ""; // the records: the return per credit staked, as published
-    std::optional<Odds> odds{};     // none: the bench has nothing to measure
 };
 
 // The entry of window class W: its form name and caption from W::form, its window made by W's

@@ -34,6 +34,19 @@ struct Row
 // Plays a game's rules `plays` times with chance from random and adds its rows.
 using Measure = void (*)(std::vector<Row> &rows, core::Random &random, long plays);
 
+// A game's measurement, defined in its rules (games/<game>/rules/odds.cpp) as odds_<game>: the
+// form name of its window, its place in the bench's run (all games draw from one random stream,
+// so the order keeps the table the same for a seed) and the measurement.
+struct Game
+{
+    const char *form;
+    int order;
+    Measure measure;
+};
+// Every game's measurement, in the bench's order (made by CMake from the games' folders; linked
+// by the bench and its test, never by the program).
+const std::vector<const Game *> &games();
+
 std::string format(const char *pattern, double a, double b = 0);
 std::string exactText(double value); // "0.8250"
 
