@@ -98,7 +98,7 @@ class Bench:
         self.absent = {R.DIGITS, R.DICE_KEYS, R.MENU_DIGIT} if args.keys == "old" else set()
         self.present = set()
         # P answers with a play's own time, longer than a feature's wait: the tree tells.
-        keymap = os.path.join(os.environ.get("ARCADE_TRANSLATIONS", ""), "..", "ui", "keymap.h")
+        keymap = os.path.join(os.environ.get("ARCADE_TRANSLATIONS", ""), "..", "desktop", "keymap.h")
         has_play_key = os.path.exists(keymap) and "Start = Qt::Key_P" in open(keymap).read()
         (self.present if has_play_key and args.keys != "old" else self.absent).add(R.PLAY_KEY)
         self.durations = model.Durations(kr.LANGUAGE or "ja", args.cache)
