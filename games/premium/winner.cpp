@@ -96,13 +96,17 @@ void Winner::nameChosen(int pick)
     ui::rename(Label2, QStringLiteral("NO. %1").arg(pick + 1));
 }
 
-void Winner::showPieces()
+void Winner::hideOwnedNumbers()
 {
     for (int k = 0; k < premium::PieceCount; ++k)
-        if (puzzle_.owned(k)) {
-            Label1[k]->hide();
-            Image2[k]->show();
-        }
+        if (puzzle_.owned(k)) Label1[k]->hide();
+}
+
+void Winner::showPieces()
+{
+    hideOwnedNumbers();
+    for (int k = 0; k < premium::PieceCount; ++k)
+        if (puzzle_.owned(k)) Image2[k]->show();
     if (puzzle_.complete()) {
         Picture1->setPicture(Image1->picture());
         for (auto *piece : Image2)
@@ -170,8 +174,7 @@ ui::Play Winner::purchase()
     tellSight(ui::Sound::Reveal,
               had ? tr("piece %1, already yours").arg(Pick + 1) : tr("piece %1").arg(Pick + 1),
               Image2[Pick]);
-    for (int k = 0; k < premium::PieceCount; ++k)
-        if (puzzle_.owned(k)) Label1[k]->hide();
+    hideOwnedNumbers();
     if (puzzle_.complete()) {
         // The bonus picture goes onto the board and the pieces vanish from it one by one.
         Picture1->setPicture(Image1->picture());

@@ -37,6 +37,8 @@ private:
     // Shows the pieces owned, without their numbers, or the bonus picture with BET off and CLEAR
     // shown once the puzzle is complete.
     void showPieces();
+    // Hides the numbers of the pieces owned.
+    void hideOwnedNumbers();
     // 50 BET reads with the number of pieces still to buy.
     void showMissing();
     // The NO. box reads as the number of piece `pick` (0 to 15).
